@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+// The program's folder and its data files. Model codecs work on bytes; these read and write them.
+namespace shell::ui {
+
+// The folder the program runs from, with a trailing separator, to which data file names are appended.
+QString AppDir();
+
+// The whole file, or nothing when it is missing or cannot be read.
+std::optional<std::string> ReadFileBytes(const QString& path);
+
+// Writes through a temporary file that replaces the old one only when complete, so a crash or a
+// full disk leaves the old file or the new one, never half of one.
+bool WriteFileAtomically(const QString& path, const std::string& bytes);
+
+// Single-byte model text to and from Qt strings.
+QString FromLatin1(const std::string& text);
+std::string ToLatin1(const QString& text);
+
+} // namespace shell::ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "shell/model/Program.h"
+
+#include <QFrame>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace shell::ui {
+
+// How one program's game-over panel looks and which names its parts carry.
+struct GameOverPanelConfig {
+    QString panelName;     // e.g. "Picture1"
+    unsigned backColour;   // colour value, red in the low byte
+    QString blinkName;     // e.g. "Label1"
+    QString blinkFamily;   // "Courier New" or "Arial Narrow"
+    double blinkPoints;
+    struct Line {
+        QString name;      // e.g. "Label2(0)"
+        QString caption;   // design caption, e.g. "Score:"
+    };
+    std::vector<Line> lines;
+    QString lineFamily;
+    double linePoints;
+    QString okName;        // e.g. "Command1"
+    QString timerName;     // "Timer4"
+    bool okShowsLabelFirst; // windral: OK makes "Game Over!" visible before hiding the panel
+};
+
+GameOverPanelConfig GameOverPanelConfigFor(shell::Program program);
+
+// The blinking "Game Over!" panel with its result lines and OK button. The game places it (in
+// twips) and calls showResult(); the panel never touches clocks, scores or the board.
+class GameOverPanel : public QFrame {
+    Q_OBJECT
+public:
+    GameOverPanel(const GameOverPanelConfig& config, QWidget* parent);
+
+    // Writes the result lines, shows the panel and starts the blink. Again while shown: only the
+    // lines change and the blink goes on.
+    void showResult(const QStringList& lines);
+    // One tick of the 500 ms blink timer.
+    void tick();
+    // The OK button's action.
+    void pressOk();
+
+    QLabel* blinkLabel() const { return blink_; }
+    QLabel* line(int index) const { return lines_.at(static_cast<std::size_t>(index)); }
+    QPushButton* okButton() const { return ok_; }
+    QTimer* blinkTimer() const { return timer_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    GameOverPanelConfig config_;
+    QLabel* blink_;
+    std::vector<QLabel*> lines_;
+    QPushButton* ok_;
+    QTimer* timer_;
+};
+
+} // namespace shell::ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+
+class QSoundEffect;
+
+namespace shell::ui {
+
+// A small stand-in for the multimedia command strings the card games send:
+//   "open <path> type waveaudio alias <alias>", "play <alias> from 0", "close <alias>".
+// Results are not reported; without a sound device or file everything stays silent. The path
+// may hold blanks: it runs up to the last " type ".
+class MciSound : public QObject {
+    Q_OBJECT
+public:
+    explicit MciSound(QObject* parent = nullptr);
+    ~MciSound() override;
+
+    void send(const std::string& command);
+
+    // For tests: the file opened under the alias, empty when closed, and the plays sent.
+    QString openedFile() const { return file_; }
+    int plays() const { return plays_; }
+
+private:
+    QString alias_;
+    QString file_;
+    int plays_ = 0;
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
+} // namespace shell::ui
