@@ -31,14 +31,16 @@ public:
     struct Asked {
         QString kind; // "yesno", "critical" or "input"
         QString title;
-        QString text;
+        QString text;    // the message, or the input box's prompt
+        QString offered; // the input box's offered text
     };
 
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;
-    QString inputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& offered) override;
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QString& offered) override;
 
-    std::deque<bool> yesNoAnswers; // an empty script answers No
+    std::deque<bool> yesNoAnswers;    // an empty script answers No
     std::deque<QString> inputAnswers; // an empty script answers Cancel
     std::vector<Asked> asked;
 };

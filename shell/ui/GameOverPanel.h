@@ -15,20 +15,20 @@ namespace shell::ui {
 
 // How one program's game-over panel looks and which names its parts carry.
 struct GameOverPanelConfig {
-    QString panelName;     // e.g. "Picture1"
-    unsigned backColour;   // colour value, red in the low byte
-    QString blinkName;     // e.g. "Label1"
-    QString blinkFamily;   // "Courier New" or "Arial Narrow"
+    QString panelName;   // e.g. "Picture1"
+    unsigned backColour; // colour value, red in the low byte
+    QString blinkName;   // e.g. "Label1"
+    QString blinkFamily; // "Courier New" or "Arial Narrow"
     double blinkPoints;
     struct Line {
-        QString name;      // e.g. "Label2(0)"
-        QString caption;   // design caption, e.g. "Score:"
+        QString name;    // e.g. "Label2(0)"
+        QString caption; // design caption, e.g. "Score:"
     };
     std::vector<Line> lines;
     QString lineFamily;
     double linePoints;
-    QString okName;        // e.g. "Command1"
-    QString timerName;     // "Timer4"
+    QString okName;         // e.g. "Command1"
+    QString timerName;      // "Timer4"
     bool okShowsLabelFirst; // windral: OK makes "Game Over!" visible before hiding the panel
 };
 
@@ -58,6 +58,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void layoutParts();
+
     GameOverPanelConfig config_;
     QLabel* blink_;
     std::vector<QLabel*> lines_;

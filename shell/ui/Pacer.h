@@ -1,6 +1,7 @@
 #pragma once
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace shell::ui {
 
@@ -32,7 +33,8 @@ public:
 
 private:
     int depth_ = 0;
-    QWidget* heldClose_ = nullptr;
+    // Guarded: the window may go away before the command ends.
+    QPointer<QWidget> heldClose_;
 };
 
 class RealPacer : public Pacer {

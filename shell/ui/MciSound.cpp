@@ -1,0 +1,90 @@
+#include "shell/ui/MciSound.h"
+
+#include "shell/ui/Files.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace shell::ui {
+
+namespace {
+
+bool Is(const QString& word, const char* keyword)
+{
+    return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
+}
+
+QStringList Words(const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return text.split(blanks, Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+MciSound::MciSound(QObject* parent)
+    : QObject(parent)
+{
+}
+
+MciSound::~MciSound() = default;
+
+void MciSound::send(const std::string& command)
+{
+    const QString text = FromLatin1(command).trimmed();
+    const QStringList words = Words(text);
+    if (words.isEmpty())
+        return;
+    const QString& verb = words.front();
+
+    if (Is(verb, "open")) {
+        if (!alias_.isEmpty())
+            return; // one alias at a time; the games close it before every open
+        // The path is not quoted and may hold blanks, so it runs up to the last " type ".
+        const QString rest = text.mid(verb.size()).trimmed();
+        const qsizetype type = rest.lastIndexOf(QLatin1String(" type "), -1, Qt::CaseInsensitive);
+        if (type <= 0)
+            return;
+        const QString path = rest.left(type).trimmed();
+        const QStringList tail = Words(rest.mid(type + 6));
+        if (path.isEmpty() || tail.size() != 3 || !Is(tail[0], "waveaudio") || !Is(tail[1], "alias"))
+            return;
+        alias_ = tail[2];
+        file_ = path;
+        QString local = path;
+        local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        // A missing file stays silent: the alias is open, its plays make no sound.
+        if (!QFileInfo::exists(local))
+            return;
+        if (!effect_)
+            effect_ = std::make_unique<QSoundEffect>();
+        effect_->setSource(QUrl::fromLocalFile(local));
+        return;
+    }
+
+    if (words.size() < 2 || alias_.isEmpty() || words[1].compare(alias_, Qt::CaseInsensitive) != 0)
+        return;
+
+    if (Is(verb, "play")) {
+        // "play <alias>" or "play <alias> from 0": either way from the start.
+        if (words.size() != 2 &&
+            !(words.size() == 4 && Is(words[2], "from") && words[3] == QLatin1String("0")))
+            return;
+        ++plays_;
+        if (effect_ && !effect_->source().isEmpty()) {
+            effect_->stop();
+            effect_->play();
+        }
+    } else if (Is(verb, "close") && words.size() == 2) {
+        alias_.clear();
+        file_.clear();
+        if (effect_) {
+            effect_->stop();
+            effect_->setSource(QUrl());
+        }
+    }
+}
+
+} // namespace shell::ui

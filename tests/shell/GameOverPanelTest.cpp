@@ -1,0 +1,250 @@
+#include "shell/ui/GameOverPanel.h"
+
+#include "shell/ui/Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using shell::Program;
+using shell::ui::GameOverPanel;
+using shell::ui::GameOverPanelConfigFor;
+
+namespace {
+
+// A panel on a window that is never shown, as the game would have it before its end step.
+struct PanelFixture {
+    explicit PanelFixture(Program program)
+        : window(std::make_unique<QWidget>())
+        , panel(new GameOverPanel(GameOverPanelConfigFor(program), window.get()))
+    {
+        panel->resize(323, 205);
+    }
+    bool labelShown() const { return !panel->blinkLabel()->isHidden(); }
+
+    std::unique_ptr<QWidget> window;
+    GameOverPanel* panel;
+};
+
+const QStringList Result{QStringLiteral("Score:      12"), QStringLiteral("Time:    0:01:02")};
+
+class EveryProgram : public ::testing::TestWithParam<Program> {};
+
+TEST_P(EveryProgram, HiddenAndStillUntilShown)
+{
+    PanelFixture f(GetParam());
+    EXPECT_TRUE(f.panel->isHidden());
+    EXPECT_FALSE(f.panel->blinkTimer()->isActive());
+    EXPECT_EQ(f.panel->blinkTimer()->interval(), 500);
+    EXPECT_TRUE(f.labelShown());
+    EXPECT_EQ(f.panel->blinkLabel()->text(), "Game Over!");
+    EXPECT_EQ(f.panel->okButton()->text(), "OK");
+}
+
+TEST_P(EveryProgram, BlinksFromVisibleAtTheFirstShowing)
+{
+    PanelFixture f(GetParam());
+    f.panel->showResult(Result);
+    EXPECT_FALSE(f.panel->isHidden());
+    EXPECT_TRUE(f.panel->blinkTimer()->isActive());
+    EXPECT_TRUE(f.labelShown());
+    f.panel->tick();
+    EXPECT_FALSE(f.labelShown());
+    f.panel->tick();
+    EXPECT_TRUE(f.labelShown());
+    f.panel->tick();
+    EXPECT_FALSE(f.labelShown());
+}
+
+TEST_P(EveryProgram, OkHidesAndStopsTheBlink)
+{
+    PanelFixture f(GetParam());
+    f.panel->showResult(Result);
+    QTest::mouseClick(f.panel->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(f.panel->isHidden());
+    EXPECT_FALSE(f.panel->blinkTimer()->isActive());
+}
+
+TEST_P(EveryProgram, ShowingAgainWhileShownRewritesLinesAndKeepsThePhase)
+{
+    PanelFixture f(GetParam());
+    f.panel->showResult(Result);
+    f.panel->tick(); // hidden phase
+    f.panel->showResult({QStringLiteral("first again"), QStringLiteral("second again")});
+    EXPECT_EQ(f.panel->line(0)->text(), "first again");
+    EXPECT_EQ(f.panel->line(1)->text(), "second again");
+    EXPECT_FALSE(f.labelShown());
+    EXPECT_TRUE(f.panel->blinkTimer()->isActive());
+    f.panel->tick();
+    EXPECT_TRUE(f.labelShown());
+}
+
+// The real timer, once: it toggles the label, and after OK nothing toggles it any more.
+TEST(GameOverPanelTimer, BlinksUntilOk)
+{
+    PanelFixture f(Program::Pellow);
+    f.panel->showResult(Result);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.labelShown(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.labelShown(); }, 2000));
+    f.panel->pressOk();
+    QTest::qWait(1100);
+    EXPECT_TRUE(f.labelShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
+                         ::testing::Values(Program::Pellow, Program::PellowOne, Program::Murrel,
+                                           Program::Sorvane, Program::FreeSorvane, Program::Lattrix,
+                                           Program::Sekkor, Program::Windral));
+
+// OK in a hidden phase: windral starts its next showing with "Game Over!" shown, the others keep
+// the phase and show it after one tick.
+struct OkCase {
+    Program program;
+    bool shownAtNextShowing;
+};
+
+class OkInHiddenPhase : public ::testing::TestWithParam<OkCase> {};
+
+TEST_P(OkInHiddenPhase, DecidesTheNextShowing)
+{
+    PanelFixture f(GetParam().program);
+    f.panel->showResult(Result);
+    f.panel->tick();
+    ASSERT_FALSE(f.labelShown());
+    f.panel->pressOk();
+    EXPECT_EQ(f.labelShown(), GetParam().shownAtNextShowing);
+
+    f.panel->showResult(Result);
+    EXPECT_EQ(f.labelShown(), GetParam().shownAtNextShowing);
+    EXPECT_TRUE(f.panel->blinkTimer()->isActive());
+    f.panel->tick();
+    EXPECT_EQ(f.labelShown(), !GetParam().shownAtNextShowing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, OkInHiddenPhase,
+                         ::testing::Values(OkCase{Program::Windral, true}, OkCase{Program::Pellow, false},
+                                           OkCase{Program::Sorvane, false}, OkCase{Program::Lattrix, false}));
+
+// The look and the names other code finds the parts by.
+struct LookCase {
+    Program program;
+    const char* panel;
+    unsigned back;
+    const char* blink;
+    const char* blinkFamily;
+    int blinkPoints;
+    std::vector<std::pair<const char*, const char*>> lines;
+    const char* lineFamily;
+    double linePoints;
+    const char* ok;
+};
+
+class PanelLook : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(PanelLook, NamesCaptionsFontsAndColours)
+{
+    const LookCase& c = GetParam();
+    QWidget window;
+    new GameOverPanel(GameOverPanelConfigFor(c.program), &window);
+
+    auto* panel = window.findChild<GameOverPanel*>(c.panel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->autoFillBackground());
+    EXPECT_EQ(panel->palette().color(QPalette::Window), shell::ui::ColorValue(c.back));
+
+    const QColor yellow(255, 255, 0);
+    auto* blink = panel->findChild<QLabel*>(c.blink);
+    ASSERT_NE(blink, nullptr);
+    EXPECT_EQ(blink, panel->blinkLabel());
+    EXPECT_EQ(blink->text(), "Game Over!");
+    EXPECT_EQ(blink->font(), shell::ui::WidgetFont(c.blinkFamily, c.blinkPoints, true));
+    EXPECT_EQ(blink->palette().color(QPalette::WindowText), yellow);
+    EXPECT_EQ(blink->alignment(), Qt::AlignCenter);
+    EXPECT_FALSE(blink->autoFillBackground());
+
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        auto* line = panel->findChild<QLabel*>(c.lines[i].first);
+        ASSERT_NE(line, nullptr) << c.lines[i].first;
+        EXPECT_EQ(line, panel->line(static_cast<int>(i)));
+        EXPECT_EQ(line->text(), c.lines[i].second);
+        EXPECT_EQ(line->font(), shell::ui::WidgetFont(c.lineFamily, c.linePoints, true));
+        EXPECT_EQ(line->palette().color(QPalette::WindowText), yellow);
+    }
+
+    auto* ok = panel->findChild<QPushButton*>(c.ok);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->font(), shell::ui::WidgetFont("Courier New", 12, true));
+    EXPECT_NE(panel->findChild<QTimer*>("Timer4"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, PanelLook,
+    ::testing::Values(LookCase{Program::Murrel,
+                               "Picture1",
+                               0xFF0000,
+                               "Label1",
+                               "Courier New",
+                               36,
+                               {{"Label2(0)", "Score:"}, {"Label2(1)", "Time:"}},
+                               "Courier New",
+                               15.75,
+                               "Command1"},
+                      LookCase{Program::FreeSorvane,
+                               "Picture4",
+                               0xFF0000,
+                               "Label6",
+                               "Courier New",
+                               36,
+                               {{"Label8(0)", "Score:"}, {"Label8(1)", "Steps:"}, {"Label8(2)", "Time:"}},
+                               "Courier New",
+                               15.75,
+                               "Command1a"},
+                      LookCase{Program::Lattrix,
+                               "Picture1a",
+                               0x40C0,
+                               "Label6",
+                               "Arial Narrow",
+                               48,
+                               {{"Label4", "Score:"}, {"Label5", "Time:"}},
+                               "Arial Narrow",
+                               15.75,
+                               "Command2"},
+                      LookCase{Program::Windral,
+                               "Picture4",
+                               0x808000,
+                               "Label6",
+                               "Courier New",
+                               36,
+                               {{"Label2(0)", " Score:  00"}, {"Label2(1)", "  Time:  00:00:00"}},
+                               "Courier New",
+                               12,
+                               "Command1a"}));
+
+TEST(GameOverPanelLayout, PartsSitInsideThePanelInOrder)
+{
+    PanelFixture f(Program::Sorvane);
+    f.panel->resize(4845 / 15, 3075 / 15);
+    f.panel->showResult(
+        {QStringLiteral("Score:     7"), QStringLiteral("Steps:   31"), QStringLiteral("Time:  0:00:09")});
+    const QRect inside = f.panel->rect();
+    const QRect blink = f.panel->blinkLabel()->geometry();
+    const QRect ok = f.panel->okButton()->geometry();
+    EXPECT_TRUE(inside.contains(blink));
+    EXPECT_TRUE(inside.contains(ok));
+    EXPECT_NEAR(ok.center().x(), inside.center().x(), 1);
+    EXPECT_NEAR(blink.center().x(), inside.center().x(), 1);
+    int above = blink.bottom();
+    for (int i = 0; i < 3; ++i) {
+        const QRect line = f.panel->line(i)->geometry();
+        EXPECT_TRUE(inside.contains(line)) << i;
+        EXPECT_GT(line.top(), above) << i;
+        above = line.bottom();
+    }
+    EXPECT_LT(above, ok.top());
+}
+
+} // namespace
