@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+// The card pictures and suit icons, drawn at the size they are shown so that they stay sharp
+// from the smallest table to the zoom picture.
+namespace cardswap::ui {
+
+// Picture 1..104: 1..52 the first design, 53..104 the second, each in the suit blocks V, F, D, H
+// (spades, clubs, diamonds, hearts) of 13 values from ace to king. A null pixmap for a picture
+// outside 1..104 or an empty size.
+QPixmap CardFace(int picture, QSize pixelSize);
+
+// The suit symbol of block 1..4 (V, F, D, H) on a transparent ground, for the suit panel.
+QPixmap SuitIcon(int suitBlock, QSize pixelSize);
+
+} // namespace cardswap::ui
