@@ -16,14 +16,22 @@ function(add_game_program name)
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   set(dir ${CMAKE_BINARY_DIR}/bin/${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
-  foreach(asset ${P_ASSETS})
-    add_dependencies(${name} ${asset})
-  endforeach()
+  # The shipped files are copied whenever they change, whether or not the program relinks.
+  set(copies)
   foreach(file ${P_DATA})
-    add_custom_command(TARGET ${name} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${dir}/
+    get_filename_component(fname ${file} NAME)
+    add_custom_command(OUTPUT ${dir}/${fname}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${dir}/${fname}
+      DEPENDS ${file}
       VERBATIM)
+    list(APPEND copies ${dir}/${fname})
   endforeach()
+  add_custom_target(${name}_files ALL DEPENDS ${copies})
+  foreach(asset ${P_ASSETS})
+    add_dependencies(${name}_files ${asset})
+  endforeach()
+  add_dependencies(${name} ${name}_files)
 endfunction()
 
 # One test binary for a subsystem from every source file of tests/<folder>, with the shared test
