@@ -20,7 +20,9 @@ bool Aligned(const Selection::Slot& a, const Selection::Slot& b)
 
 void CardTable::Click(TableWindow& window, int n, Order order)
 {
-    clickCard(window, n, order);
+    // A card taken off the table (or a hidden target) takes no clicks.
+    if (n >= 1 && n <= MaxCards && state.Image1[n].visible)
+        clickCard(window, n, order);
 }
 
 void CardTable::select(TableWindow& window, int n)
