@@ -162,11 +162,12 @@ public:
     void CardInRow1();
 
     // A click on card n, with the order item ticked now (ignored by murrel). Runs the win test,
-    // the completion and the removal where the game says so.
+    // the completion and the removal where the game says so. A hidden card takes no click.
     void Click(TableWindow& window, int n, Order order);
     // The mouse at (x, y) inside card n, with "Zoom Card" ticked or not.
     HoverHints MouseOver(int n, double x, double y, bool zoomTicked);
-    // The zoom picture clicked: a click on the last card under the mouse.
+    // The zoom picture clicked: a click on the last card under the mouse (the window hides the
+    // zoom picture first).
     void ZoomClick(TableWindow& window, Order order);
 
     // The win tests, run by Click after a legal swap. murrel's CheckFinish1 is its covering test.

@@ -84,7 +84,7 @@ HoverHints CardTable::MouseOver(int n, double x, double y, bool zoomTicked)
 void CardTable::ZoomClick(TableWindow& window, Order order)
 {
     if (state.lastCardUnderMouse != 0)
-        clickCard(window, state.lastCardUnderMouse, order);
+        Click(window, state.lastCardUnderMouse, order);
 }
 
 } // namespace cardswap
