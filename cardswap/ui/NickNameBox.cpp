@@ -1,0 +1,86 @@
+#include "cardswap/ui/NickNameBox.h"
+
+#include "shell/ui/Files.h"
+#include "shell/ui/Twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace cardswap::ui {
+
+using shell::ui::FromLatin1;
+using shell::ui::PlaceTwips;
+using shell::ui::ToLatin1;
+
+NickNameBox::NickNameBox(const QString& appDir, QWidget* parent)
+    : QGroupBox(QStringLiteral("Your Nick Name"), parent)
+    , appDir_(appDir)
+{
+    setObjectName(QStringLiteral("Frame4"));
+    setFont(shell::ui::WidgetFont(QStringLiteral("Arial"), 9.75, true, true));
+    PlaceTwips(this, 2400, 1890, 3705, 705);
+
+    // The caption's font is the box's own; what lies inside keeps the ordinary one.
+    const QFont inside = shell::ui::WidgetFont(QApplication::font().family(), 8.25);
+
+    combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("Combo1"));
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert); // names join the list only through OK
+    combo_->setCompleter(nullptr);                // the field holds exactly what is typed
+    combo_->setFont(inside);
+    PlaceTwips(combo_, 90, 270, 2580, 315);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("Command3"));
+    ok_->setFont(inside);
+    PlaceTwips(ok_, 2820, 240, 735, 345);
+    connect(ok_, &QPushButton::clicked, this, &NickNameBox::pressOk);
+
+    const Players players = ParsePlayers(
+        shell::ui::ReadFileBytes(appDir_ + QStringLiteral("Players.cmb")).value_or(std::string()));
+    entries_ = players.entries;
+    fillCombo();
+    combo_->setEditText(FromLatin1(players.current));
+    hide();
+}
+
+void NickNameBox::fillCombo()
+{
+    const QSignalBlocker blocker(combo_);
+    combo_->clear();
+    for (const PlayerEntry& entry : entries_)
+        combo_->addItem(FromLatin1(entry.name), QVariant::fromValue(entry.number));
+}
+
+void NickNameBox::showBox()
+{
+    show();
+    raise();
+}
+
+void NickNameBox::pressOk()
+{
+    const QString typed = combo_->currentText();
+    if (!AcceptName(entries_, ToLatin1(typed)))
+        return;
+    fillCombo();
+    combo_->setEditText(typed); // the typed name, blanks and all, is the current player
+    hide();
+}
+
+QString NickNameBox::currentPlayer() const
+{
+    return combo_->currentText();
+}
+
+bool NickNameBox::writePlayers() const
+{
+    return shell::ui::WriteFileAtomically(appDir_ + QStringLiteral("Players.cmb"),
+                                          FormatPlayers(entries_, ToLatin1(currentPlayer())));
+}
+
+} // namespace cardswap::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "cardswap/model/Players.h"
+
+#include <QGroupBox>
+#include <QString>
+
+class QComboBox;
+class QPushButton;
+
+namespace cardswap::ui {
+
+// The nick-name box Frame4 on the play form: the players' list Combo1 (editable, sorted, every
+// entry with its number) and its OK, Command3. The list comes from "Players.cmb" when the box is
+// made (the play form's load) and goes back there when the play form unloads.
+class NickNameBox : public QGroupBox {
+    Q_OBJECT
+public:
+    // appDir: the folder of "Players.cmb", with a trailing separator.
+    NickNameBox(const QString& appDir, QWidget* parent);
+
+    // "Ne&w Player": show the box in front.
+    void showBox();
+    // Command3: accept the typed name.
+    void pressOk();
+    // The current player: the text of Combo1 as the player left it.
+    QString currentPlayer() const;
+    // The play form's unload: the list numbered for the current player, written anew.
+    bool writePlayers() const;
+
+    QComboBox* combo() const { return combo_; }
+
+private:
+    void fillCombo();
+
+    QString appDir_;
+    std::vector<PlayerEntry> entries_;
+    QComboBox* combo_;
+    QPushButton* ok_;
+};
+
+} // namespace cardswap::ui
