@@ -1,0 +1,207 @@
+#include "cardswap/ui/CardGameWindow.h"
+
+#include "cardswap/model/TableCommands.h"
+#include "cardswap/ui/PlayForm.h"
+#include "shell/ui/Files.h"
+#include "shell/ui/Twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <exception>
+
+namespace cardswap::ui {
+
+using shell::ui::FromLatin1;
+using shell::ui::Px;
+
+CardGameWindow::CardGameWindow(Edition edition, const TableServices& services, QWidget* parent)
+    : QMainWindow(parent)
+    , edition_(edition)
+    , look_(LookOf(edition))
+{
+    setObjectName(look_.mainName);
+    menus_ = BuildMenus(menuBar(), edition);
+
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setBackground(shell::ui::ColorValue(look_.mainBack));
+    // As in any multiple-document window: a child larger than the window can be scrolled to.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea_);
+
+    playForm_ = new PlayForm(edition, services);
+    playWindow_ = mdiArea_->addSubWindow(playForm_, Qt::FramelessWindowHint);
+    // The play form lives as long as the window: no system menu, no closing on its own.
+    playWindow_->setSystemMenu(nullptr);
+    playWindow_->setOption(QMdiSubWindow::RubberBandMove, false);
+
+    connect(playForm_, &PlayForm::scoreCaptionChanged, this, &CardGameWindow::showScore);
+    connect(playForm_, &PlayForm::timeCaptionChanged, this, &CardGameWindow::showTime);
+    connect(playForm_, &PlayForm::commandEnded, this, &CardGameWindow::commandEnded);
+    connectMenus();
+}
+
+CardGameWindow::~CardGameWindow() = default;
+
+void CardGameWindow::connectMenus()
+{
+    connect(menus_.mnNG, &QAction::triggered, this, &CardGameWindow::newGame);
+    connect(menus_.mnOpen, &QAction::triggered, this, &CardGameWindow::openGame);
+    connect(menus_.mnuSave, &QAction::triggered, this, &CardGameWindow::saveGame);
+    connect(menus_.mnuSAs, &QAction::triggered, this, &CardGameWindow::saveGameAs);
+    // Exit leaves the way the close box does, so that what closing writes is written.
+    connect(menus_.mnEx, &QAction::triggered, this, &QWidget::close);
+    for (QAction* item : menus_.mnuOrder)
+        connect(item, &QAction::toggled, this, [this] { playForm_->setOrder(menus_.tickedOrder()); });
+    connect(menus_.mnuNpl, &QAction::triggered, this, &CardGameWindow::newPlayer);
+    connect(menus_.mnuZoom, &QAction::toggled, playForm_, &PlayForm::setZoomTicked);
+}
+
+double CardGameWindow::screenWidth() const
+{
+    return shell::ui::Twips(screen()->availableGeometry().width());
+}
+
+double CardGameWindow::screenHeight() const
+{
+    return shell::ui::Twips(screen()->availableGeometry().height());
+}
+
+void CardGameWindow::start()
+{
+    setWindowTitle(look_.mainCaption);
+    const QRect desk = screen()->availableGeometry();
+    move(desk.topLeft());
+    outerWidth_ = desk.width();
+    outerHeight_ = Px(MainWindowHeight(playForm_->table().state.TableOption, screenHeight()));
+    fitOuterSize();
+
+    playForm_->load();
+    playWindow_->move(0, Px(look_.playTop));
+    started_ = true;
+    show();
+    // The frame may be known now; the desktop may also put it on later (see moveEvent).
+    fitOuterSize();
+    resizeTable();
+}
+
+void CardGameWindow::fitOuterSize()
+{
+    const QSize frame = frameGeometry().size() - size();
+    frameUsed_ = frame;
+    const int width = outerWidth_ >= 0 ? outerWidth_ - frame.width() : this->width();
+    resize(width, outerHeight_ - frame.height());
+}
+
+void CardGameWindow::applyHeightRule()
+{
+    outerHeight_ = Px(MainWindowHeight(playForm_->table().state.TableOption, screenHeight()));
+    fitOuterSize();
+}
+
+void CardGameWindow::resizeTable()
+{
+    playWindow_->show();
+    const QRect outer = frameGeometry();
+    const std::optional<TableSize> size =
+        playForm_->table().Resize(*playForm_, shell::ui::Twips(outer.width()),
+                                  shell::ui::Twips(outer.height()), look_.playTop, screenWidth());
+    if (!size)
+        return; // a size beyond 16 bits: the table stays as it is
+    playWindow_->resize(Px(size->width), Px(size->height));
+    playForm_->setTableSize(size->width, size->height);
+}
+
+void CardGameWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!started_)
+        return;
+    if (frameGeometry().size() - size() != frameUsed_)
+        fitOuterSize();
+    if (playForm_->pacer().busy()) {
+        // Not under a running deal or removal: the table follows once the command ends.
+        resizePending_ = true;
+        return;
+    }
+    resizeTable();
+}
+
+void CardGameWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (started_ && frameGeometry().size() - size() != frameUsed_)
+        fitOuterSize();
+}
+
+void CardGameWindow::commandEnded()
+{
+    if (!resizePending_)
+        return;
+    resizePending_ = false;
+    resizeTable();
+}
+
+void CardGameWindow::newGame()
+{
+    try {
+        shell::ui::Pacer::Busy busy(playForm_->pacer());
+        CardTable& table = playForm_->table();
+        table.PrepareNew(menus_.tickedCardSet());
+        const shell::GameId id = shell::DateCode(playForm_->now());
+        gameId_ = FromLatin1(id);
+        menus_.mnuID->setText(FromLatin1(GameIdCaption(id)));
+        menus_.mnuID->setVisible(true);
+        emit gameIdChanged(gameId_);
+        playForm_->deal(menus_.mnu2Sets[2]->isChecked(), screenWidth());
+        menus_.mnuSAs->setEnabled(true);
+        applyHeightRule();
+        resizeTable();
+    } catch (const std::exception& error) {
+        qWarning("new game: %s", error.what());
+    }
+    commandEnded();
+}
+
+void CardGameWindow::dealOpenedGame()
+{
+    try {
+        shell::ui::Pacer::Busy busy(playForm_->pacer());
+        PrepareOpenedGame(playForm_->table());
+        playForm_->deal(menus_.mnu2Sets[2]->isChecked(), screenWidth());
+        menus_.mnuSAs->setEnabled(true);
+        applyHeightRule();
+        resizeTable();
+    } catch (const std::exception& error) {
+        qWarning("open game: %s", error.what());
+    }
+    commandEnded();
+}
+
+void CardGameWindow::showScore(const QString& caption)
+{
+    menus_.mnuScore->setVisible(true);
+    menus_.mnuScore->setText(caption);
+}
+
+void CardGameWindow::showTime(const QString& caption)
+{
+    menus_.mnuTime->setVisible(true);
+    menus_.mnuTime->setText(caption);
+}
+
+void CardGameWindow::closeEvent(QCloseEvent* event)
+{
+    if (playForm_->pacer().holdClose(this)) {
+        event->ignore();
+        return;
+    }
+    playForm_->unload();
+    emit playFormUnloading();
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace cardswap::ui

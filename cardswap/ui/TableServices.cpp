@@ -1,0 +1,15 @@
+#include "cardswap/ui/TableServices.h"
+
+#include <QDateTime>
+
+namespace cardswap::ui {
+
+shell::DateTime LocalNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return shell::DateTime::FromParts(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
+}
+
+} // namespace cardswap::ui

@@ -1,0 +1,514 @@
+#include "cardswap/ui/CardGameWindow.h"
+#include "cardswap/ui/CardItem.h"
+#include "cardswap/ui/PlayForm.h"
+#include "cardswap/ui/SuitPanel.h"
+#include "shell/ui/GameOverPanel.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using cardswap::CardTableState;
+using cardswap::Edition;
+using cardswap::ui::CardGameWindow;
+using cardswap::ui::CardItem;
+using cardswap::ui::PlayForm;
+
+// One card of a crafted layout: suit block 1..4 (V, F, D, H) and value 1..13 of the first pack.
+constexpr int Card(int block, int value)
+{
+    return (block - 1) * 13 + value;
+}
+
+class PellowWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        cardswap::ui::TableServices services;
+        services.pacer = &pacer;
+        services.sound = [this](const std::string& command) { sounds.push_back(command); };
+        services.now = [this] { return now; };
+        services.random = &random;
+        window = std::make_unique<CardGameWindow>(Edition::Pellow, services);
+        window->start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QAction* action(const char* name) const
+    {
+        QAction* found = window->findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    PlayForm* form() const { return window->playForm(); }
+    CardTableState& state() const { return form()->table().state; }
+    QGraphicsView* view() const { return form()->view(); }
+
+    QPoint pointIn(int n, QPointF inside) const
+    {
+        CardItem* item = form()->card(n);
+        return view()->mapFromScene(item->mapToScene(inside));
+    }
+    QPoint centreOf(int n) const { return pointIn(n, form()->card(n)->boundingRect().center()); }
+    void click(int n) const { QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, centreOf(n)); }
+    void hover(int n, QPointF inside) const { QTest::mouseMove(view()->viewport(), pointIn(n, inside)); }
+
+    // Deals a crafted layout the way Open does once a record was chosen.
+    void dealLayout(const std::vector<int>& rowOrder, cardswap::CardSetOption option)
+    {
+        CardTableState& s = state();
+        s.Layout.fill(0);
+        for (std::size_t i = 0; i < rowOrder.size(); ++i)
+            s.Layout[i + 1] = rowOrder[i];
+        s.TableOption = option;
+        s.CardCount = static_cast<int>(rowOrder.size());
+        s.dealMode = cardswap::DealMode::Opened;
+        window->dealOpenedGame();
+    }
+
+    int visibleCards() const
+    {
+        int count = 0;
+        for (int n = 1; n <= cardswap::MaxCards; ++n)
+            if (form()->card(n) && form()->card(n)->isVisible())
+                ++count;
+        return count;
+    }
+    int plays() const
+    {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), "play voice1 from 0"));
+    }
+
+    shell::ui::InstantPacer pacer;
+    std::vector<std::string> sounds;
+    shell::DateTime now = shell::DateTime::FromParts(2024, 3, 9, 14, 5, 30);
+    shell::SeededRandom random{20240309};
+    std::unique_ptr<CardGameWindow> window;
+};
+
+// Every row in full order, king to ace of one suit, for the first pack.
+std::vector<int> FullOrderRows()
+{
+    std::vector<int> cards;
+    for (int block = 1; block <= 4; ++block)
+        for (int value = 13; value >= 1; --value)
+            cards.push_back(Card(block, value));
+    return cards;
+}
+
+TEST_F(PellowWindow, MenuBarAtStartUp)
+{
+    EXPECT_EQ(window->objectName(), "MDI_Pellow");
+    EXPECT_EQ(window->windowTitle(), " Tavrin-Solitaire. Version 1.3");
+    EXPECT_EQ(form()->objectName(), "frmPellow_Play");
+
+    struct Item {
+        const char* name;
+        const char* caption;
+        bool checkable;
+        bool checked;
+        bool enabled;
+    };
+    const Item items[] = {
+        {"mng", "&Game", false, false, true},
+        {"mnNG", "&New", false, false, true},
+        {"mnOpen", "&Open", false, false, true},
+        {"mnuSep1", "--------", false, false, true},
+        {"mnuSave", "&Save", false, false, true},
+        {"mnuSAs", "Save &As ...", false, false, false},
+        {"mnuSep0", "--------", false, false, true},
+        {"mnEx", "&Exit", false, false, true},
+        {"mnuOpt", "O&ptions", false, false, true},
+        {"mnu2Sets(0)", "One Card Se&t", true, true, true},
+        {"mnu2Sets(1)", "Two Si&milar Card Sets", true, false, true},
+        {"mnu2Sets(2)", "Two&Different Card Sets", true, false, true},
+        {"mnuSep2", "-------------------", false, false, true},
+        {"mnuOrder(0)", "&Colour Order Only", true, true, true},
+        {"mnuOrder(1)", "&Full Order", true, false, true},
+        {"mnuSep3", "-------------------", false, false, false},
+        {"mnuNpl", "Ne&w Player", false, false, true},
+        {"mnuSep4", "-------------------", false, false, true},
+        {"mnuZoom", "Zoom Card", true, false, true},
+        {"mnuHelp", "Help", false, false, true},
+        {"mnuGR", "Game &Rules", false, false, true},
+        {"mnuAbout", "&About Game", false, false, true},
+        {"mnuBlank", "               ", false, false, false},
+        {"mnuID", "Game ID:    ", false, false, true},
+        {"mnuScore", "Score:", false, false, true},
+        {"mnuTime", "Timer:", false, false, true},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        QAction* a = action(item.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), item.caption);
+        EXPECT_EQ(a->isCheckable(), item.checkable);
+        EXPECT_EQ(a->isChecked(), item.checked);
+        EXPECT_EQ(a->isEnabled(), item.enabled);
+        EXPECT_TRUE(a->isVisible());
+    }
+
+    // Top to bottom and left to right as the player sees them; the status items sit on the bar itself.
+    auto names = [](const QList<QAction*>& actions) {
+        QStringList list;
+        for (QAction* a : actions)
+            list << a->objectName();
+        return list;
+    };
+    EXPECT_EQ(names(window->menuBar()->actions()),
+              QStringList({"mng", "mnuOpt", "mnuHelp", "mnuBlank", "mnuID", "mnuScore", "mnuTime"}));
+    EXPECT_EQ(names(window->findChild<QMenu*>("mng")->actions()),
+              QStringList({"mnNG", "mnOpen", "mnuSep1", "mnuSave", "mnuSAs", "mnuSep0", "mnEx"}));
+    EXPECT_EQ(names(window->findChild<QMenu*>("mnuOpt")->actions()),
+              QStringList({"mnu2Sets(0)", "mnu2Sets(1)", "mnu2Sets(2)", "mnuSep2", "mnuOrder(0)",
+                           "mnuOrder(1)", "mnuSep3", "mnuNpl", "mnuSep4", "mnuZoom"}));
+    EXPECT_EQ(names(window->findChild<QMenu*>("mnuHelp")->actions()), QStringList({"mnuGR", "mnuAbout"}));
+    for (const char* status : {"mnuBlank", "mnuID", "mnuScore", "mnuTime"})
+        EXPECT_EQ(action(status)->menu(), nullptr) << status;
+}
+
+TEST_F(PellowWindow, ChoiceItemsKeepExactlyOneTick)
+{
+    action("mnu2Sets(2)")->trigger();
+    action("mnu2Sets(2)")->trigger(); // choosing the ticked item again keeps it
+    EXPECT_FALSE(action("mnu2Sets(0)")->isChecked());
+    EXPECT_FALSE(action("mnu2Sets(1)")->isChecked());
+    EXPECT_TRUE(action("mnu2Sets(2)")->isChecked());
+    action("mnuOrder(1)")->trigger();
+    EXPECT_FALSE(action("mnuOrder(0)")->isChecked());
+    EXPECT_TRUE(action("mnuOrder(1)")->isChecked());
+    action("mnuZoom")->trigger();
+    EXPECT_TRUE(action("mnuZoom")->isChecked());
+    action("mnuZoom")->trigger();
+    EXPECT_FALSE(action("mnuZoom")->isChecked());
+}
+
+TEST_F(PellowWindow, HeightRuleAndTablePlaceAtStartUpAndAfterNew)
+{
+    const QRect desk = window->screen()->availableGeometry();
+    // At start-up no game is on the table, so the two-pack height holds though "One Card Set" is ticked.
+    EXPECT_EQ(window->frameGeometry().height(), std::lround(desk.height() * 0.97));
+    EXPECT_EQ(window->frameGeometry().width(), desk.width());
+    EXPECT_EQ(window->frameGeometry().topLeft(), desk.topLeft());
+
+    // The play form at top 50 twips; it and Frame1 get the resize's width and height.
+    const double b = std::nearbyint(window->frameGeometry().width() * 15 * 0.975);
+    const double c = std::nearbyint(b * 0.8);
+    EXPECT_EQ(window->playWindow()->geometry(), QRect(0, 3, std::lround(b / 15), std::lround(c / 15)));
+    EXPECT_EQ(form()->frame1()->geometry(), QRect(0, 0, std::lround(b / 15), std::lround(c / 15)));
+    EXPECT_EQ(form()->size(), window->playWindow()->size());
+
+    struct Case {
+        const char* setItem;
+        double factor;
+    };
+    for (const Case& c : {Case{"mnu2Sets(0)", 0.62}, Case{"mnu2Sets(1)", 0.97}, Case{"mnu2Sets(0)", 0.62},
+                          Case{"mnu2Sets(2)", 0.97}}) {
+        SCOPED_TRACE(c.setItem);
+        action(c.setItem)->trigger();
+        action("mnNG")->trigger();
+        EXPECT_EQ(window->frameGeometry().height(), std::lround(desk.height() * c.factor));
+    }
+}
+
+TEST_F(PellowWindow, NewDealsTheTickedCardSet)
+{
+    struct Case {
+        const char* setItem;
+        int cards;
+        bool secondDesign;
+    };
+    for (const Case& c :
+         {Case{"mnu2Sets(0)", 52, false}, Case{"mnu2Sets(1)", 104, false}, Case{"mnu2Sets(2)", 104, true}}) {
+        SCOPED_TRACE(c.setItem);
+        sounds.clear();
+        action(c.setItem)->trigger();
+        action("mnNG")->trigger();
+
+        EXPECT_EQ(state().CardCount, c.cards);
+        EXPECT_EQ(visibleCards(), c.cards);
+        int secondDesignShown = 0;
+        for (int n = 1; n <= c.cards; ++n) {
+            const CardItem* item = form()->card(n);
+            ASSERT_NE(item, nullptr);
+            if (item->picture() > 52)
+                ++secondDesignShown;
+        }
+        EXPECT_EQ(secondDesignShown, c.secondDesign ? 52 : 0);
+
+        // The sound device is reopened before the first card, then one sound per card.
+        ASSERT_GE(sounds.size(), 2u);
+        EXPECT_EQ(sounds[0], "close voice1");
+        EXPECT_TRUE(sounds[1].starts_with("open ")) << sounds[1];
+        EXPECT_TRUE(sounds[1].ends_with("SOUND112.WAV type waveaudio alias voice1")) << sounds[1];
+        EXPECT_EQ(plays(), c.cards);
+
+        // 2024-03-09 14:05:30 codes as O 3 9 E 5 U.
+        EXPECT_EQ(action("mnuID")->text(), "Game ID: O39E5U");
+        EXPECT_EQ(window->gameId().trimmed(), "O39E5U");
+        EXPECT_TRUE(action("mnuSAs")->isEnabled());
+    }
+}
+
+TEST_F(PellowWindow, CardItemsShowTheTableInTwipsAtOneFifteenth)
+{
+    action("mnu2Sets(1)")->trigger();
+    action("mnNG")->trigger();
+    for (int n = 1; n <= 104; ++n) {
+        SCOPED_TRACE(n);
+        const cardswap::CardImage& image = state().Image1[static_cast<std::size_t>(n)];
+        const CardItem* item = form()->card(n);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->objectName(), QStringLiteral("Image1(%1)").arg(n));
+        EXPECT_DOUBLE_EQ(item->pos().x(), image.left);
+        EXPECT_DOUBLE_EQ(item->pos().y(), image.top);
+        EXPECT_DOUBLE_EQ(item->boundingRect().width(), image.width);
+        EXPECT_DOUBLE_EQ(item->boundingRect().height(), image.height);
+        EXPECT_EQ(item->zValue(), image.z);
+    }
+    // A card's pixels lie where its twips say, inside Frame1.
+    const cardswap::CardImage& last = state().Image1[static_cast<std::size_t>(state().TableGrid[8][13])];
+    const QPoint topLeft = view()->mapFromScene(QPointF(last.left, last.top));
+    EXPECT_NEAR(topLeft.x(), last.left / 15, 1);
+    EXPECT_NEAR(topLeft.y(), last.top / 15, 1);
+    EXPECT_LE((last.left + last.width) / 15, form()->frame1()->width());
+
+    // The table follows the window: every card keeps its row and column at the new size.
+    window->resize(700, 500);
+    const double w = std::nearbyint(window->frameGeometry().width() * 15 * 0.975);
+    EXPECT_EQ(form()->frame1()->width(), std::lround(w / 15));
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 13; ++c) {
+            const int n = state().TableGrid[r][c];
+            EXPECT_DOUBLE_EQ(form()->card(n)->pos().x(), state().Image1[static_cast<std::size_t>(n)].left);
+            EXPECT_DOUBLE_EQ(form()->card(n)->pos().y(), state().Image1[static_cast<std::size_t>(n)].top);
+        }
+}
+
+// Two cards of one row that may trade places: same suit, equal values or values adding to 13.
+std::optional<std::pair<int, int>> RelatedPairInARow(const CardTableState& s)
+{
+    for (int r = 1; r <= s.CardCount / 13; ++r)
+        for (int c1 = 1; c1 <= 13; ++c1)
+            for (int c2 = c1 + 1; c2 <= 13; ++c2) {
+                const int a = s.TableGrid[r][c1], b = s.TableGrid[r][c2];
+                const int va = cardswap::CardValue(a), vb = cardswap::CardValue(b);
+                if (cardswap::SuitBlock(a) == cardswap::SuitBlock(b) || va == vb || va + vb == 13)
+                    return std::pair{a, b};
+            }
+    return std::nullopt;
+}
+
+TEST_F(PellowWindow, TwoClicksSwapARelatedAlignedPairAndCountIt)
+{
+    action("mnu2Sets(1)")->trigger();
+    action("mnNG")->trigger();
+    const auto pair = RelatedPairInARow(state());
+    ASSERT_TRUE(pair);
+    const auto [a, b] = *pair;
+    const QPointF placeA = form()->card(a)->pos(), placeB = form()->card(b)->pos();
+    const QSizeF size = form()->card(a)->boundingRect().size();
+
+    click(a);
+    EXPECT_TRUE(form()->card(a)->border());
+    EXPECT_NEAR(form()->card(a)->boundingRect().width(), size.width() / 1.2, 1e-9);
+    EXPECT_EQ(form()->card(a)->pos(), placeA); // it shrinks toward its top-left corner
+    // Over the partner in the same row, the pointer says the pair may trade west-east.
+    hover(b, {10, 10});
+    EXPECT_EQ(form()->card(b)->cursor().shape(), Qt::SizeHorCursor);
+    hover(a, {10, 10});
+    EXPECT_EQ(form()->card(a)->cursor().shape(), Qt::CrossCursor);
+
+    click(b);
+    EXPECT_EQ(form()->card(a)->pos(), placeB);
+    EXPECT_EQ(form()->card(b)->pos(), placeA);
+    EXPECT_FALSE(form()->card(a)->border());
+    EXPECT_FALSE(form()->card(b)->border());
+    EXPECT_NEAR(form()->card(a)->boundingRect().width(), size.width(), 1e-9);
+    // "###0" shows no digit that the number does not need.
+    EXPECT_EQ(action("mnuScore")->text(), "   Score:    1   ");
+    EXPECT_EQ(state().Score, 1);
+}
+
+TEST_F(PellowWindow, SuitPanelOnlyOverTheLeftEdgeOfAFirstColumnCard)
+{
+    // Row 1: seven spades and six hearts; a count of 0 shows as an empty label.
+    std::vector<int> cards = FullOrderRows();
+    for (int c = 8; c <= 13; ++c)
+        std::swap(cards[static_cast<std::size_t>(c - 1)], cards[static_cast<std::size_t>(39 + c - 1)]);
+    dealLayout(cards, cardswap::CardSetOption::OneSet);
+    const int first = state().TableGrid[1][1];
+    const int second = state().TableGrid[1][2];
+
+    auto* panel = form()->suitPanel();
+    hover(first, {150, 450});
+    ASSERT_TRUE(panel->isVisible());
+    const cardswap::CardImage& image = state().Image1[static_cast<std::size_t>(first)];
+    EXPECT_NEAR(panel->x(), (image.left + 150 + 200) / 15, 1);
+    EXPECT_NEAR(panel->y(), (image.top + 450 - 300) / 15, 1);
+    EXPECT_EQ(panel->count(0)->text(), "7");
+    EXPECT_EQ(panel->count(1)->text(), "");
+    EXPECT_EQ(panel->count(2)->text(), "");
+    EXPECT_EQ(panel->count(3)->text(), "6");
+
+    hover(first, {450, 450});
+    EXPECT_FALSE(panel->isVisible());
+    hover(second, {150, 450});
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(PellowWindow, ZoomPictureFollowsTheMouseWhileTickedAndClicksItsCard)
+{
+    dealLayout(FullOrderRows(), cardswap::CardSetOption::OneSet);
+    const int n = state().TableGrid[2][5];
+    CardItem* zoom = form()->zoom();
+
+    hover(n, {100, 100});
+    EXPECT_FALSE(zoom->isVisible());
+
+    action("mnuZoom")->trigger();
+    hover(n, {120, 110});
+    ASSERT_TRUE(zoom->isVisible());
+    EXPECT_EQ(zoom->picture(), form()->card(n)->picture());
+    EXPECT_EQ(zoom->boundingRect().size(), QSizeF(1275, 1605));
+    // Centred over the card.
+    const QPointF cardCentre = form()->card(n)->sceneBoundingRect().center();
+    EXPECT_NEAR(zoom->sceneBoundingRect().center().x(), cardCentre.x(), 1e-6);
+    EXPECT_NEAR(zoom->sceneBoundingRect().center().y(), cardCentre.y(), 1e-6);
+
+    // A click on the zoom picture is a click on its card.
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {},
+                      view()->mapFromScene(zoom->sceneBoundingRect().center()));
+    EXPECT_FALSE(zoom->isVisible());
+    EXPECT_TRUE(form()->card(n)->border());
+
+    hover(n, {100, 100});
+    EXPECT_TRUE(zoom->isVisible());
+    action("mnuZoom")->trigger();
+    EXPECT_FALSE(zoom->isVisible());
+}
+
+TEST_F(PellowWindow, ClockShowsTheElapsedTimeOnlyWhileAGameRuns)
+{
+    form()->clockTick();
+    EXPECT_EQ(action("mnuTime")->text(), "Timer:");
+
+    action("mnNG")->trigger();
+    EXPECT_TRUE(form()->clock()->isActive());
+    EXPECT_EQ(form()->clock()->interval(), 1000);
+    now = shell::DateTime::FromSeconds(now.seconds() + 3600 + 65);
+    form()->clockTick();
+    EXPECT_EQ(action("mnuTime")->text(), "Time:  1:01:05");
+}
+
+struct WinCase {
+    const char* name;
+    const char* orderItem;
+    std::vector<int> cards;
+    int first, second; // row and column of the two cards swapped by the player, as row * 100 + column
+    const char* scoreLine;
+};
+
+class PellowWin : public PellowWindow, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(PellowWin, LastSwapTakesTheCardsOffAndShowsTheResult)
+{
+    const WinCase& win = GetParam();
+    action(win.orderItem)->trigger();
+    dealLayout(win.cards, cardswap::CardSetOption::OneSet);
+    now = shell::DateTime::FromSeconds(now.seconds() + 75);
+    form()->clockTick();
+    sounds.clear();
+
+    click(state().TableGrid[win.first / 100][win.first % 100]);
+    click(state().TableGrid[win.second / 100][win.second % 100]);
+
+    EXPECT_EQ(visibleCards(), 0);
+    EXPECT_EQ(plays(), 52);
+    EXPECT_EQ(state().Score, 1); // the completion's own swaps are not counted
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 13; ++c)
+            EXPECT_EQ(cardswap::CardValue(state().TableGrid[r][c]), 14 - c) << r << "," << c;
+
+    shell::ui::GameOverPanel* panel = form()->gameOverPanel();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->blinkTimer()->isActive());
+    EXPECT_EQ(panel->line(0)->text(), win.scoreLine);
+    EXPECT_EQ(panel->line(1)->text(), "Time:    0:01:15");
+    EXPECT_EQ(panel->geometry(), QRect(152, 52, 323, 205));
+    // The clock is hidden again; Save As stays available for the won game.
+    now = shell::DateTime::FromSeconds(now.seconds() + 10);
+    form()->clockTick();
+    EXPECT_EQ(action("mnuTime")->text(), "Time:  0:01:15");
+    EXPECT_TRUE(action("mnuSAs")->isEnabled());
+}
+
+std::vector<int> FullOrderButOneSwap()
+{
+    std::vector<int> cards = FullOrderRows();
+    std::swap(cards[0], cards[1]); // queen and king of spades traded in row 1
+    return cards;
+}
+
+// Rows of one suit each in a jumble, but for the ace of spades and the queen of clubs, which lie
+// in each other's row in column 13 (values adding to 13).
+std::vector<int> ColoursButOneSwap()
+{
+    const int jumble[13] = {5, 13, 2, 7, 9, 11, 3, 10, 6, 4, 8, 12, 1};
+    std::vector<int> cards;
+    for (int block = 1; block <= 4; ++block)
+        for (int v : jumble)
+            cards.push_back(Card(block, v));
+    // Row 1 ends with the ace of spades, row 2 holds its queen of clubs at column 12.
+    std::swap(cards[12], cards[13 + 11]);
+    return cards;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PellowWin,
+                         ::testing::Values(WinCase{"Full", "mnuOrder(1)", FullOrderButOneSwap(), 101, 102,
+                                                   "Score:    1                "},
+                                           WinCase{"Colour", "mnuOrder(0)", ColoursButOneSwap(), 113, 212,
+                                                   "Score:   1                "}),
+                         [](const ::testing::TestParamInfo<WinCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(PellowWindow, ExitClosesLikeTheCloseBox)
+{
+    QSignalSpy unloading(window.get(), &CardGameWindow::playFormUnloading);
+    sounds.clear();
+    action("mnEx")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(unloading.count(), 1);
+    EXPECT_EQ(sounds, std::vector<std::string>{"close voice1"});
+}
+
+TEST_F(PellowWindow, CloseDuringACommandWaitsForItsEnd)
+{
+    {
+        shell::ui::Pacer::Busy busy(pacer);
+        window->close();
+        EXPECT_TRUE(window->isVisible());
+    }
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
