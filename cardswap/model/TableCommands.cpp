@@ -2,6 +2,8 @@
 
 #include "shell/model/Text.h"
 
+#include <algorithm>
+
 namespace cardswap {
 
 void LoadPlayForm(CardTable& table)
@@ -11,6 +13,8 @@ void LoadPlayForm(CardTable& table)
     table.state.GameFinished = false;
     table.CardsTags();
 }
+
+double StartWidth(double screenWidth, double screenHeight) { return std::min(screenWidth, screenHeight * 4 / 3); }
 
 void PrepareOpenedGame(CardTable& table)
 {

@@ -12,6 +12,10 @@ namespace cardswap {
 // The play form's load: clock hidden, nothing dealt yet, the pictures tagged.
 void LoadPlayForm(CardTable& table);
 
+// The main window's width at start-up: the screen's, but no more than 4:3 of its height, the shape
+// the table's proportions are made for, so that every row shows on a wide screen too.
+double StartWidth(double screenWidth, double screenHeight);
+
 // Open, once a row of the list was chosen (the row has set the layout and the card set).
 void PrepareOpenedGame(CardTable& table);
 

@@ -1,7 +1,6 @@
 #include "cardswap/ui/CardGameMenus.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -34,14 +33,16 @@ QAction* AddItem(QWidget* menu, const char* name, const QString& caption)
 const QString ShortDashes = QStringLiteral("--------");
 const QString LongDashes = QStringLiteral("-------------------");
 
-// Ticked items of which exactly one stays ticked: choosing the ticked one again keeps it.
-template <std::size_t N> void MakeChoice(std::array<QAction*, N>& items, QObject* owner)
+// Ticked items of which exactly one stays ticked: choosing the ticked one again keeps it. Ticked
+// by hand rather than by an exclusive group, so that they show check marks, not radio buttons.
+template <std::size_t N> void MakeChoice(std::array<QAction*, N>& items)
 {
-    auto* group = new QActionGroup(owner);
-    group->setExclusive(true);
     for (QAction* item : items) {
         item->setCheckable(true);
-        group->addAction(item);
+        QObject::connect(item, &QAction::triggered, item, [items, item] {
+            for (QAction* other : items)
+                other->setChecked(other == item);
+        });
     }
     items[0]->setChecked(true);
 }
@@ -84,11 +85,11 @@ CardGameMenus BuildMenus(QMenuBar* bar, Edition)
     m.mnu2Sets[1] = AddItem(options, QStringLiteral("mnu2Sets(1)"), QStringLiteral("Two Si&milar Card Sets"));
     m.mnu2Sets[2] =
         AddItem(options, QStringLiteral("mnu2Sets(2)"), QStringLiteral("Two&Different Card Sets"));
-    MakeChoice(m.mnu2Sets, options);
+    MakeChoice(m.mnu2Sets);
     AddItem(options, "mnuSep2", LongDashes);
     m.mnuOrder[0] = AddItem(options, QStringLiteral("mnuOrder(0)"), QStringLiteral("&Colour Order Only"));
     m.mnuOrder[1] = AddItem(options, QStringLiteral("mnuOrder(1)"), QStringLiteral("&Full Order"));
-    MakeChoice(m.mnuOrder, options);
+    MakeChoice(m.mnuOrder);
     AddItem(options, "mnuSep3", LongDashes)->setEnabled(false);
     m.mnuNpl = AddItem(options, "mnuNpl", QStringLiteral("Ne&w Player"));
     AddItem(options, "mnuSep4", LongDashes);

@@ -3,6 +3,7 @@
 #include "cardswap/model/TableCommands.h"
 #include "cardswap/ui/PlayForm.h"
 #include "shell/ui/Files.h"
+#include "shell/ui/HelpWindows.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
@@ -38,6 +39,8 @@ CardGameWindow::CardGameWindow(Edition edition, const TableServices& services, Q
     playWindow_->setSystemMenu(nullptr);
     playWindow_->setOption(QMdiSubWindow::RubberBandMove, false);
 
+    help_ = new shell::ui::HelpWindows(look_.program, this, mdiArea_, playForm_, this);
+
     connect(playForm_, &PlayForm::scoreCaptionChanged, this, &CardGameWindow::showScore);
     connect(playForm_, &PlayForm::timeCaptionChanged, this, &CardGameWindow::showTime);
     connect(playForm_, &PlayForm::commandEnded, this, &CardGameWindow::commandEnded);
@@ -58,6 +61,8 @@ void CardGameWindow::connectMenus()
         connect(item, &QAction::toggled, this, [this] { playForm_->setOrder(menus_.tickedOrder()); });
     connect(menus_.mnuNpl, &QAction::triggered, this, &CardGameWindow::newPlayer);
     connect(menus_.mnuZoom, &QAction::toggled, playForm_, &PlayForm::setZoomTicked);
+    connect(menus_.mnuGR, &QAction::triggered, help_, &shell::ui::HelpWindows::openRules);
+    connect(menus_.mnuAbout, &QAction::triggered, help_, &shell::ui::HelpWindows::openAbout);
 }
 
 double CardGameWindow::screenWidth() const
@@ -75,7 +80,7 @@ void CardGameWindow::start()
     setWindowTitle(look_.mainCaption);
     const QRect desk = screen()->availableGeometry();
     move(desk.topLeft());
-    outerWidth_ = desk.width();
+    outerWidth_ = Px(StartWidth(screenWidth(), screenHeight()));
     outerHeight_ = Px(MainWindowHeight(playForm_->table().state.TableOption, screenHeight()));
     fitOuterSize();
 

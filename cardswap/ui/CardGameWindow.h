@@ -10,6 +10,10 @@
 class QMdiArea;
 class QMdiSubWindow;
 
+namespace shell::ui {
+class HelpWindows;
+}
+
 namespace cardswap::ui {
 
 class PlayForm;
@@ -31,6 +35,7 @@ public:
     QMdiSubWindow* playWindow() const { return playWindow_; }
     QMdiArea* mdiArea() const { return mdiArea_; }
     const CardGameMenus& menus() const { return menus_; }
+    shell::ui::HelpWindows* helpWindows() const { return help_; }
     // The identifier of the game on the table, as DateCode gave it (empty before the first New).
     QString gameId() const { return gameId_; }
 
@@ -76,6 +81,7 @@ private:
     QMdiArea* mdiArea_;
     PlayForm* playForm_;
     QMdiSubWindow* playWindow_;
+    shell::ui::HelpWindows* help_;
     QString gameId_;
     bool started_ = false;
     bool resizePending_ = false;

@@ -1,13 +1,16 @@
+#include "cardswap/model/TableCommands.h"
 #include "cardswap/ui/CardGameWindow.h"
 #include "cardswap/ui/CardItem.h"
 #include "cardswap/ui/PlayForm.h"
 #include "cardswap/ui/SuitPanel.h"
 #include "shell/ui/GameOverPanel.h"
+#include "shell/ui/HelpWindows.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -224,6 +227,18 @@ TEST_F(PellowWindow, HeightRuleAndTablePlaceAtStartUpAndAfterNew)
         action(c.setItem)->trigger();
         action("mnNG")->trigger();
         EXPECT_EQ(window->frameGeometry().height(), std::lround(desk.height() * c.factor));
+    }
+}
+
+TEST(PellowStartWidth, ScreenWidthUpToFourThirdsOfItsHeight)
+{
+    const struct {
+        double width, height, start;
+    } cases[] = {
+        {1024, 768, 1024}, {800, 600, 800}, {1280, 1024, 1280}, {1920, 1080, 1440}, {1366, 768, 1024}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        EXPECT_DOUBLE_EQ(cardswap::StartWidth(c.width * 15, c.height * 15), c.start * 15);
     }
 }
 
@@ -488,6 +503,18 @@ INSTANTIATE_TEST_SUITE_P(Orders, PellowWin,
                          [](const ::testing::TestParamInfo<WinCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(PellowWindow, HelpItemsOpenTheRulesViewerAndTheAboutBox)
+{
+    ASSERT_NE(window->helpWindows(), nullptr);
+    action("mnuGR")->trigger();
+    ASSERT_NE(window->helpWindows()->rulesViewer(), nullptr);
+    action("mnuAbout")->trigger();
+    ASSERT_NE(window->helpWindows()->aboutBox(), nullptr);
+    // Both are children of the document area, beside the play form.
+    EXPECT_TRUE(window->mdiArea()->isAncestorOf(window->helpWindows()->rulesViewer()));
+    EXPECT_TRUE(window->mdiArea()->isAncestorOf(window->helpWindows()->aboutBox()));
+}
 
 TEST_F(PellowWindow, ExitClosesLikeTheCloseBox)
 {
