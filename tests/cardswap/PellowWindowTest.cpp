@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,17 @@ constexpr int Card(int block, int value)
 {
     return (block - 1) * 13 + value;
 }
+
+// Does not wait, and lets a test act in the middle of a paced command.
+struct HookedPacer : shell::ui::InstantPacer {
+    void pause(double seconds) override
+    {
+        InstantPacer::pause(seconds);
+        if (onPause)
+            onPause();
+    }
+    std::function<void()> onPause;
+};
 
 class PellowWindow : public ::testing::Test {
 protected:
@@ -98,7 +110,7 @@ protected:
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), "play voice1 from 0"));
     }
 
-    shell::ui::InstantPacer pacer;
+    HookedPacer pacer;
     std::vector<std::string> sounds;
     shell::DateTime now = shell::DateTime::FromParts(2024, 3, 9, 14, 5, 30);
     shell::SeededRandom random{20240309};
@@ -314,6 +326,30 @@ TEST_F(PellowWindow, CardItemsShowTheTableInTwipsAtOneFifteenth)
             EXPECT_DOUBLE_EQ(form()->card(n)->pos().x(), state().Image1[static_cast<std::size_t>(n)].left);
             EXPECT_DOUBLE_EQ(form()->card(n)->pos().y(), state().Image1[static_cast<std::size_t>(n)].top);
         }
+}
+
+TEST_F(PellowWindow, AResizeDuringTheDealWaitsForItsEnd)
+{
+    action("mnu2Sets(1)")->trigger();
+    const int before = form()->frame1()->width();
+    int widthDuringDeal = -1;
+    pacer.onPause = [&] {
+        if (pacer.pauses != 20)
+            return;
+        window->resize(600, 450);
+        widthDuringDeal = form()->frame1()->width();
+    };
+    action("mnNG")->trigger();
+    pacer.onPause = nullptr;
+
+    EXPECT_EQ(widthDuringDeal, before);
+    EXPECT_EQ(form()->frame1()->width(),
+              std::lround(std::nearbyint(window->frameGeometry().width() * 15 * 0.975) / 15));
+    for (int n = 1; n <= 104; ++n) {
+        const cardswap::CardImage& image = state().Image1[static_cast<std::size_t>(n)];
+        EXPECT_DOUBLE_EQ(form()->card(n)->pos().x(), image.left) << n;
+        EXPECT_DOUBLE_EQ(form()->card(n)->boundingRect().width(), image.width) << n;
+    }
 }
 
 // Two cards of one row that may trade places: same suit, equal values or values adding to 13.
