@@ -95,6 +95,9 @@ void CardGameWindow::start()
 
 void CardGameWindow::fitOuterSize()
 {
+    // A maximized window keeps the size the desktop gave it.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     const QSize frame = frameGeometry().size() - size();
     frameUsed_ = frame;
     const int width = outerWidth_ >= 0 ? outerWidth_ - frame.width() : this->width();
