@@ -14,7 +14,10 @@ void LoadPlayForm(CardTable& table)
     table.CardsTags();
 }
 
-double StartWidth(double screenWidth, double screenHeight) { return std::min(screenWidth, screenHeight * 4 / 3); }
+double StartWidth(double screenWidth, double screenHeight)
+{
+    return std::min(screenWidth, screenHeight * 4 / 3);
+}
 
 void PrepareOpenedGame(CardTable& table)
 {
