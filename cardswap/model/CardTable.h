@@ -86,9 +86,6 @@ struct CardTableState {
     int Score = 0;
     shell::DateTime StartTime;
     shell::DateTime ElapsedTime;
-    bool ListMode = false;
-    int SaveAsWait = 0;
-    int OpenListWait = 0;
     Selection selection;
     std::array<int, MaxCards + 1> Layout{};                   // [1..104]; murrel: DealSlots
     Rows<int> TableGrid{};                                    // murrel: FrontGrid (rows 1..4)

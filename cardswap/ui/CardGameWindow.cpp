@@ -44,6 +44,7 @@ CardGameWindow::CardGameWindow(Edition edition, const TableServices& services, Q
     connect(playForm_, &PlayForm::scoreCaptionChanged, this, &CardGameWindow::showScore);
     connect(playForm_, &PlayForm::timeCaptionChanged, this, &CardGameWindow::showTime);
     connect(playForm_, &PlayForm::commandEnded, this, &CardGameWindow::commandEnded);
+    createPanels(services.folder.isEmpty() ? shell::ui::AppDir() : services.folder);
     connectMenus();
 }
 

@@ -16,6 +16,8 @@ class HelpWindows;
 
 namespace cardswap::ui {
 
+class HistoryPanel;
+class NickNameBox;
 class PlayForm;
 
 // The main window of the card games: a multiple-document window whose one child, the play form,
@@ -36,6 +38,8 @@ public:
     QMdiArea* mdiArea() const { return mdiArea_; }
     const CardGameMenus& menus() const { return menus_; }
     shell::ui::HelpWindows* helpWindows() const { return help_; }
+    HistoryPanel* historyPanel() const { return history_; }
+    NickNameBox* nickNameBox() const { return nickBox_; }
     // The identifier of the game on the table, as DateCode gave it (empty before the first New).
     QString gameId() const { return gameId_; }
 
@@ -70,6 +74,7 @@ protected:
 
 private:
     void connectMenus();
+    void createPanels(const QString& folder);
     void commandEnded();
     void fitOuterSize();
     void showScore(const QString& caption);
@@ -82,6 +87,8 @@ private:
     PlayForm* playForm_;
     QMdiSubWindow* playWindow_;
     shell::ui::HelpWindows* help_;
+    HistoryPanel* history_ = nullptr;
+    NickNameBox* nickBox_ = nullptr;
     QString gameId_;
     bool started_ = false;
     bool resizePending_ = false;

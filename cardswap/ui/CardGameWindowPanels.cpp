@@ -1,14 +1,53 @@
 #include "cardswap/ui/CardGameWindow.h"
 
+#include "cardswap/model/OpenedGame.h"
+#include "cardswap/ui/HistoryPanel.h"
+#include "cardswap/ui/NickNameBox.h"
+#include "cardswap/ui/PlayForm.h"
+#include "shell/ui/Files.h"
+
+#include <QAction>
+
 // The commands that work through the record list and the nick-name box.
 namespace cardswap::ui {
 
-void CardGameWindow::openGame() {}
+void CardGameWindow::createPanels(const QString& folder)
+{
+    // The nick-name box reads the players file as it is made: the play form's load.
+    nickBox_ = new NickNameBox(folder, playForm_->frame1());
+    history_ = new HistoryPanel(
+        edition_, folder,
+        [this] {
+            return StoredGameOf(edition_, playForm_->table().state, shell::ui::ToLatin1(nickBox_->currentPlayer()),
+                                playForm_->now());
+        },
+        playForm_->frame1());
 
-void CardGameWindow::saveGame() {}
+    connect(history_, &HistoryPanel::idCaptionChanged, this, [this](const QString& caption) {
+        menus_.mnuID->setVisible(true);
+        menus_.mnuID->setText(caption);
+    });
+    connect(history_, &HistoryPanel::opened, this, [this](const HistoryRecord& record) {
+        ApplyOpenedRecord(playForm_->table().state, record, edition_);
+        dealOpenedGame();
+    });
+    connect(this, &CardGameWindow::gameIdChanged, history_, &HistoryPanel::setIdentifierText);
+    // Only closing the window gets here; a program that is killed keeps the file it had.
+    connect(this, &CardGameWindow::playFormUnloading, nickBox_, [this] { nickBox_->writePlayers(); });
+}
 
-void CardGameWindow::saveGameAs() {}
+void CardGameWindow::openGame() { history_->showForOpen(); }
 
-void CardGameWindow::newPlayer() {}
+// "&Save" stores the game the way Save As does.
+void CardGameWindow::saveGame() { saveGameAs(); }
+
+void CardGameWindow::saveGameAs()
+{
+    // Before the first deal there is no game to store.
+    if (menus_.mnuSAs->isEnabled())
+        history_->showForSaveAs();
+}
+
+void CardGameWindow::newPlayer() { nickBox_->showBox(); }
 
 } // namespace cardswap::ui

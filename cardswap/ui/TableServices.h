@@ -4,6 +4,7 @@
 #include "shell/model/Random.h"
 #include "shell/ui/Pacer.h"
 
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,7 @@ struct TableServices {
     std::function<void(const std::string&)> sound; // empty: the card sound device
     std::function<shell::DateTime()> now;          // empty: the local time
     shell::RandomSource* random = nullptr;         // nullptr: seeded from the time of day at load
+    QString folder;                                // the data files' folder; empty: the program's
 };
 
 // The local date and time to the second.

@@ -116,8 +116,9 @@ TEST(HistoryRecord, EachEditionPutsItsLayoutAfterItsDigit)
         ASSERT_EQ(line.size(), c.length);
         EXPECT_EQ(cardswap::RecordLength(c.edition), c.length);
         EXPECT_EQ(line.substr(c.firstCardAt, 3), c.firstCard);
-        if (c.digit)
+        if (c.digit) {
             EXPECT_EQ(line[104], *c.digit);
+        }
     }
 }
 

@@ -7,6 +7,10 @@
 #include "shell/ui/HelpWindows.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFrame>
 #include <QGraphicsView>
 #include <QLabel>
@@ -16,6 +20,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -60,6 +65,7 @@ protected:
         services.sound = [this](const std::string& command) { sounds.push_back(command); };
         services.now = [this] { return now; };
         services.random = &random;
+        services.folder = folder.path() + QLatin1Char('/');
         window = std::make_unique<CardGameWindow>(Edition::Pellow, services);
         window->start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -110,6 +116,7 @@ protected:
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), "play voice1 from 0"));
     }
 
+    QTemporaryDir folder;
     HookedPacer pacer;
     std::vector<std::string> sounds;
     shell::DateTime now = shell::DateTime::FromParts(2024, 3, 9, 14, 5, 30);
@@ -560,6 +567,59 @@ TEST_F(PellowWindow, ExitClosesLikeTheCloseBox)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(unloading.count(), 1);
     EXPECT_EQ(sounds, std::vector<std::string>{"close voice1"});
+}
+
+std::string FileText(const QTemporaryDir& dir, const char* name)
+{
+    QFile file(dir.filePath(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+TEST_F(PellowWindow, SaveAsStoresTheDealtGameAndOpenDealsItAgain)
+{
+    action("mnNG")->trigger();
+    const auto stored = state().Layout;
+
+    // A new player, then the game stored under the identifier New offered.
+    action("mnuNpl")->trigger();
+    auto* combo = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_NE(combo, nullptr);
+    combo->setEditText(QStringLiteral("Anna"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    action("mnuSAs")->trigger();
+    auto* text2 = window->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    ASSERT_NE(text2, nullptr);
+    EXPECT_EQ(text2->text(), window->gameId());
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command2(0)")), Qt::LeftButton);
+
+    const std::string history = FileText(folder, "History1.hst");
+    ASSERT_EQ(history.size(), 417u + 2);
+    EXPECT_EQ(history.substr(0, 16), (window->gameId() + QString(16, QLatin1Char(' '))).left(16).toStdString());
+    EXPECT_EQ(history.substr(48, 16), "Anna            ");
+    EXPECT_EQ(history.substr(104, 1), "0"); // one card set, as ticked at start-up
+
+    // Another game, then the stored one opened from the list: the same deal again.
+    action("mnNG")->trigger();
+    action("mnOpen")->trigger();
+    QWidget* row = window->findChild<QWidget*>(QStringLiteral("Text1(1)"));
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton);
+    EXPECT_EQ(state().dealMode, cardswap::DealMode::Opened);
+    EXPECT_EQ(state().CardCount, 52);
+    EXPECT_EQ(state().Layout, stored);
+    EXPECT_EQ(action("mnuID")->text(), QStringLiteral("Game ID: ") + window->gameId());
+    EXPECT_EQ(visibleCards(), 52);
+
+    // Closing the window keeps the new player as the current one.
+    window->close();
+    EXPECT_EQ(FileText(folder, "Players.cmb"), "Anna,  0 \r\n");
+}
+
+TEST_F(PellowWindow, SaveAsWaitsForTheFirstDeal)
+{
+    EXPECT_FALSE(action("mnuSAs")->isEnabled());
+    action("mnuSave")->trigger();
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("Frame3"))->isVisible(), false);
 }
 
 TEST_F(PellowWindow, CloseDuringACommandWaitsForItsEnd)
