@@ -5,6 +5,7 @@
 #include "shell/model/Random.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -191,6 +192,8 @@ private:
     void completeColourOrder(TableWindow& window);
     void removeCards(TableWindow& window, double pauseSeconds);
     void checkCovering(TableWindow& window);
+    // Sets GameFinished and clears it again unless every pair of neighbours in every row is in order.
+    bool allNeighbours(const std::function<bool(const std::string&, const std::string&)>& inOrder);
     void unloadImages(TableWindow& window);
     void dealRows(TableWindow& window, const DealGeometry& geometry, bool secondDesign);
     void dealLayers(TableWindow& window, const DealGeometry& geometry);

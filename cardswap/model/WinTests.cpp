@@ -24,23 +24,33 @@ std::string ScoreLine(std::string_view head, int score)
 
 } // namespace
 
+bool CardTable::allNeighbours(const std::function<bool(const std::string&, const std::string&)>& inOrder)
+{
+    // GameFinished stays set while the test runs and after a won game.
+    state.GameFinished = true;
+    for (int r = 1; r <= rowCount(); ++r)
+        for (int c = 1; c < Columns; ++c) {
+            const std::string& here = state.Image1[state.TableGrid[r][c]].tag;
+            const std::string& next = state.Image1[state.TableGrid[r][c + 1]].tag;
+            if (here.size() < 4 || next.size() < 4 || !inOrder(here, next)) {
+                state.GameFinished = false;
+                return false;
+            }
+        }
+    return true;
+}
+
 void CardTable::CheckFinish(TableWindow& window)
 {
     if (edition_ == Edition::Murrel) {
         checkCovering(window);
         return;
     }
-    state.GameFinished = true;
-    for (int r = 1; r <= rowCount(); ++r)
-        for (int c = 1; c < Columns; ++c) {
-            const std::string& here = state.Image1[state.TableGrid[r][c]].tag;
-            const std::string& next = state.Image1[state.TableGrid[r][c + 1]].tag;
-            if (here.size() < 4 || next.size() < 4 || here.substr(0, 2) != next.substr(0, 2) ||
-                TagValue(here) != TagValue(next) + 1) {
-                state.GameFinished = false;
-                return;
-            }
-        }
+    // Every row from king at column 1 down to ace at column 13, in one deck and suit.
+    if (!allNeighbours([](const std::string& here, const std::string& next) {
+            return here.substr(0, 2) == next.substr(0, 2) && TagValue(here) == TagValue(next) + 1;
+        }))
+        return;
     removeCards(window, 0.02);
     window.showGameOver(ScoreLine("Score:    ", state.Score), TimeLine(state.ElapsedTime));
     state.ClockHidden = true;
@@ -52,16 +62,10 @@ void CardTable::CheckFinish1(TableWindow& window)
         checkCovering(window);
         return;
     }
-    state.GameFinished = true;
-    for (int r = 1; r <= rowCount(); ++r)
-        for (int c = 1; c < Columns; ++c) {
-            const std::string& here = state.Image1[state.TableGrid[r][c]].tag;
-            const std::string& next = state.Image1[state.TableGrid[r][c + 1]].tag;
-            if (here.size() < 4 || next.size() < 4 || TagSuit(here) != TagSuit(next)) {
-                state.GameFinished = false;
-                return;
-            }
-        }
+    // Every row of one suit.
+    if (!allNeighbours(
+            [](const std::string& here, const std::string& next) { return TagSuit(here) == TagSuit(next); }))
+        return;
     state.NoScore = true;
     completeColourOrder(window);
     state.NoScore = false;
