@@ -24,6 +24,7 @@ CardGameWindow::CardGameWindow(Edition edition, const TableServices& services, Q
     , look_(LookOf(edition))
 {
     setObjectName(look_.mainName);
+    folder_ = services.folder.isEmpty() ? shell::ui::AppDir() : services.folder;
     menus_ = BuildMenus(menuBar(), edition);
 
     mdiArea_ = new QMdiArea(this);
@@ -40,11 +41,12 @@ CardGameWindow::CardGameWindow(Edition edition, const TableServices& services, Q
     playWindow_->setOption(QMdiSubWindow::RubberBandMove, false);
 
     help_ = new shell::ui::HelpWindows(look_.program, this, mdiArea_, playForm_, this);
+    help_->setFolder(folder_);
 
     connect(playForm_, &PlayForm::scoreCaptionChanged, this, &CardGameWindow::showScore);
     connect(playForm_, &PlayForm::timeCaptionChanged, this, &CardGameWindow::showTime);
     connect(playForm_, &PlayForm::commandEnded, this, &CardGameWindow::commandEnded);
-    createPanels(services.folder.isEmpty() ? shell::ui::AppDir() : services.folder);
+    createPanels(folder_);
     connectMenus();
 }
 
@@ -59,9 +61,11 @@ void CardGameWindow::connectMenus()
     // Exit leaves the way the close box does, so that what closing writes is written.
     connect(menus_.mnEx, &QAction::triggered, this, &QWidget::close);
     for (QAction* item : menus_.mnuOrder)
-        connect(item, &QAction::toggled, this, [this] { playForm_->setOrder(menus_.tickedOrder()); });
+        if (item)
+            connect(item, &QAction::toggled, this, [this] { playForm_->setOrder(menus_.tickedOrder()); });
     connect(menus_.mnuNpl, &QAction::triggered, this, &CardGameWindow::newPlayer);
-    connect(menus_.mnuZoom, &QAction::toggled, playForm_, &PlayForm::setZoomTicked);
+    if (menus_.mnuZoom)
+        connect(menus_.mnuZoom, &QAction::toggled, playForm_, &PlayForm::setZoomTicked);
     connect(menus_.mnuGR, &QAction::triggered, help_, &shell::ui::HelpWindows::openRules);
     connect(menus_.mnuAbout, &QAction::triggered, help_, &shell::ui::HelpWindows::openAbout);
 }
@@ -81,17 +85,60 @@ void CardGameWindow::start()
     setWindowTitle(look_.mainCaption);
     const QRect desk = screen()->availableGeometry();
     move(desk.topLeft());
-    outerWidth_ = Px(StartWidth(screenWidth(), screenHeight()));
-    outerHeight_ = Px(MainWindowHeight(playForm_->table().state.TableOption, screenHeight()));
+    switch (edition_) {
+    case Edition::Pellow:
+        outerWidth_ = Px(StartWidth(screenWidth(), screenHeight()));
+        outerHeight_ = Px(MainWindowHeight(playForm_->table().state.TableOption, screenHeight()));
+        break;
+    case Edition::PellowOne:
+        outerWidth_ = Px(screenWidth() * 0.85);
+        outerHeight_ = Px(screenHeight() * 0.95);
+        break;
+    case Edition::Murrel: {
+        // Each as a click on the level item; a missing or unreadable file leaves the design's Expert.
+        const auto bytes = shell::ui::ReadFileBytes(folder_ + QStringLiteral("Level.txt"));
+        menus_.chooseLevel(ParseLevelFile(bytes.value_or(std::string())));
+        outerWidth_ = Px(screenWidth());
+        outerHeight_ = Px(screenHeight() * 0.6);
+        break;
+    }
+    }
     fitOuterSize();
 
     playForm_->load();
     playWindow_->move(0, Px(look_.playTop));
+    if (look_.formWidth > 0)
+        playWindow_->resize(Px(look_.formWidth), Px(look_.formHeight));
+    playWindow_->show();
     started_ = true;
     show();
     // The frame may be known now; the desktop may also put it on later (see moveEvent).
     fitOuterSize();
-    resizeTable();
+    if (followsWindow())
+        resizeTable();
+}
+
+bool CardGameWindow::followsWindow() const
+{
+    // murrel's table keeps its size whatever the window does.
+    return edition_ != Edition::Murrel;
+}
+
+void CardGameWindow::sizeTableToWindow()
+{
+    const QRect outer = frameGeometry();
+    const double width = shell::ui::Twips(outer.width());
+    const double height = shell::ui::Twips(outer.height()) * 0.95;
+    playWindow_->resize(Px(width), Px(height));
+    playForm_->setTableSize(width, height);
+}
+
+void CardGameWindow::setMainHeight(double twips)
+{
+    // Only the height changes: the width stays where the player has put it.
+    outerWidth_ = frameGeometry().width();
+    outerHeight_ = Px(twips);
+    fitOuterSize();
 }
 
 void CardGameWindow::fitOuterSize()
@@ -107,8 +154,7 @@ void CardGameWindow::fitOuterSize()
 
 void CardGameWindow::applyHeightRule()
 {
-    outerHeight_ = Px(MainWindowHeight(playForm_->table().state.TableOption, screenHeight()));
-    fitOuterSize();
+    setMainHeight(MainWindowHeight(playForm_->table().state.TableOption, screenHeight()));
 }
 
 void CardGameWindow::resizeTable()
@@ -131,6 +177,8 @@ void CardGameWindow::resizeEvent(QResizeEvent* event)
         return;
     if (frameGeometry().size() - size() != frameUsed_)
         fitOuterSize();
+    if (!followsWindow())
+        return;
     if (playForm_->pacer().busy()) {
         // Not under a running deal or removal: the table follows once the command ends.
         resizePending_ = true;
@@ -159,16 +207,26 @@ void CardGameWindow::newGame()
     try {
         shell::ui::Pacer::Busy busy(playForm_->pacer());
         CardTable& table = playForm_->table();
-        table.PrepareNew(menus_.tickedCardSet());
+        if (edition_ == Edition::Murrel)
+            table.PrepareNew(menus_.tickedLevel());
+        else
+            table.PrepareNew(menus_.tickedCardSet());
         const shell::GameId id = shell::DateCode(playForm_->now());
+        if (edition_ == Edition::Murrel)
+            setMainHeight(screenHeight() * 0.7);
         gameId_ = FromLatin1(id);
         menus_.mnuID->setText(FromLatin1(GameIdCaption(id)));
         menus_.mnuID->setVisible(true);
         emit gameIdChanged(gameId_);
-        playForm_->deal(menus_.mnu2Sets[2]->isChecked(), screenWidth());
+        if (edition_ == Edition::Murrel)
+            sizeTableToWindow();
+        playForm_->deal(menus_.secondDesign(), screenWidth());
         menus_.mnuSAs->setEnabled(true);
-        applyHeightRule();
-        resizeTable();
+        // pellowone keeps its size and shows the deal's geometry; murrel has no resize.
+        if (edition_ == Edition::Pellow) {
+            applyHeightRule();
+            resizeTable();
+        }
     } catch (const std::exception& error) {
         qWarning("new game: %s", error.what());
     }
@@ -180,10 +238,12 @@ void CardGameWindow::dealOpenedGame()
     try {
         shell::ui::Pacer::Busy busy(playForm_->pacer());
         PrepareOpenedGame(playForm_->table());
-        playForm_->deal(menus_.mnu2Sets[2]->isChecked(), screenWidth());
+        playForm_->deal(menus_.secondDesign(), screenWidth());
         menus_.mnuSAs->setEnabled(true);
-        applyHeightRule();
-        resizeTable();
+        if (edition_ == Edition::Pellow) {
+            applyHeightRule();
+            resizeTable();
+        }
     } catch (const std::exception& error) {
         qWarning("open game: %s", error.what());
     }
@@ -210,6 +270,10 @@ void CardGameWindow::closeEvent(QCloseEvent* event)
     }
     playForm_->unload();
     emit playFormUnloading();
+    // murrel keeps the ticked level, not the level of the game on the table, for the next run.
+    if (edition_ == Edition::Murrel && !shell::ui::WriteFileAtomically(folder_ + QStringLiteral("Level.txt"),
+                                                                       FormatLevelFile(menus_.tickedLevel())))
+        qWarning("Level.txt could not be written");
     QMainWindow::closeEvent(event);
 }
 

@@ -77,6 +77,11 @@ private:
     void createPanels(const QString& folder);
     void commandEnded();
     void fitOuterSize();
+    // Whether the table follows the window's size (the Resize handler); murrel's does not.
+    bool followsWindow() const;
+    // murrel: the play form and Frame1 to the window's width and 0.95 of its height.
+    void sizeTableToWindow();
+    void setMainHeight(double twips);
     void showScore(const QString& caption);
     void showTime(const QString& caption);
 
@@ -89,6 +94,7 @@ private:
     shell::ui::HelpWindows* help_;
     HistoryPanel* history_ = nullptr;
     NickNameBox* nickBox_ = nullptr;
+    QString folder_; // of the data files, with a trailing separator
     QString gameId_;
     bool started_ = false;
     bool resizePending_ = false;

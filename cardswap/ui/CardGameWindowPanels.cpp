@@ -18,8 +18,8 @@ void CardGameWindow::createPanels(const QString& folder)
     history_ = new HistoryPanel(
         edition_, folder,
         [this] {
-            return StoredGameOf(edition_, playForm_->table().state, shell::ui::ToLatin1(nickBox_->currentPlayer()),
-                                playForm_->now());
+            return StoredGameOf(edition_, playForm_->table().state,
+                                shell::ui::ToLatin1(nickBox_->currentPlayer()), playForm_->now());
         },
         playForm_->frame1());
 
@@ -36,10 +36,23 @@ void CardGameWindow::createPanels(const QString& folder)
     connect(this, &CardGameWindow::playFormUnloading, nickBox_, [this] { nickBox_->writePlayers(); });
 }
 
-void CardGameWindow::openGame() { history_->showForOpen(); }
+void CardGameWindow::openGame()
+{
+    if (!history_->showForOpen() || edition_ != Edition::Murrel)
+        return;
+    // murrel readies its table for the game to come while the list waits.
+    setMainHeight(screenHeight() * 0.7);
+    history_->setIdentifierText(QString());
+    menus_.mnuID->setText(QStringLiteral("Game ID: "));
+    menus_.mnuID->setVisible(true);
+    sizeTableToWindow();
+}
 
 // "&Save" stores the game the way Save As does.
-void CardGameWindow::saveGame() { saveGameAs(); }
+void CardGameWindow::saveGame()
+{
+    saveGameAs();
+}
 
 void CardGameWindow::saveGameAs()
 {
@@ -48,6 +61,9 @@ void CardGameWindow::saveGameAs()
         history_->showForSaveAs();
 }
 
-void CardGameWindow::newPlayer() { nickBox_->showBox(); }
+void CardGameWindow::newPlayer()
+{
+    nickBox_->showBox();
+}
 
 } // namespace cardswap::ui

@@ -25,6 +25,9 @@ EditionLook PellowOneLook()
     look.playTop = 100;
     look.frame1 = {30, -30, 10005, 6435};
     look.gameOver = {2310, 1560, 4845, 3075};
+    look.hasSuitPanel = false;
+    look.hasZoom = false;
+    look.frameToOrigin = false;
     return look;
 }
 
@@ -38,6 +41,11 @@ EditionLook MurrelLook()
     look.playBack = 0x008000;
     look.playTop = 0;
     look.frame1 = {0, 60, 12795, 7425};
+    // The suit panel is never shown: a row's counts mean nothing in this game.
+    look.hasSuitPanel = false;
+    look.formWidth = 12840;
+    look.formHeight = 7485;
+    look.frameToOrigin = false;
     return look;
 }
 

@@ -25,6 +25,13 @@ struct EditionLook {
     TwipPlace gameOver;  // Picture1
     TwipPlace suitPanel; // Frame5, design place
     TwipPlace zoom;      // Image3, design place and its fixed size
+    bool hasSuitPanel = true;
+    bool hasZoom = true;
+    // The play form's design size; 0 where the resize gives it its size from the start.
+    double formWidth = 0, formHeight = 0;
+    // Whether sizing the table also puts Frame1 at the form's top-left corner; otherwise it keeps
+    // its design place.
+    bool frameToOrigin = true;
 };
 
 const EditionLook& LookOf(Edition edition);

@@ -96,19 +96,23 @@ PlayForm::PlayForm(Edition edition, const TableServices& services, QWidget* pare
     view_->setBackgroundBrush(ColorValue(look_.tableBack));
     view_->setFocusPolicy(Qt::NoFocus);
 
-    zoom_ = new CardItem(QStringLiteral("Image3"), 0);
-    zoom_->setZValue(ZoomZ);
-    zoom_->setPlace(look_.zoom.left, look_.zoom.top, look_.zoom.width, look_.zoom.height);
-    zoom_->hide();
-    scene_->addItem(zoom_);
-    connect(zoom_, &CardItem::clicked, this, [this] { clickZoom(); });
-    // Over the zoom picture the hints rest; the point is kept so that no replay counts as a move.
-    connect(zoom_, &CardItem::mouseMoved, this,
-            [this](int, QPointF, QPoint screenAt) { lastPointer_ = screenAt; });
+    if (look_.hasZoom) {
+        zoom_ = new CardItem(QStringLiteral("Image3"), 0);
+        zoom_->setZValue(ZoomZ);
+        zoom_->setPlace(look_.zoom.left, look_.zoom.top, look_.zoom.width, look_.zoom.height);
+        zoom_->hide();
+        scene_->addItem(zoom_);
+        connect(zoom_, &CardItem::clicked, this, [this] { clickZoom(); });
+        // Over the zoom picture the hints rest; the point is kept so that no replay counts as a move.
+        connect(zoom_, &CardItem::mouseMoved, this,
+                [this](int, QPointF, QPoint screenAt) { lastPointer_ = screenAt; });
+    }
 
-    suitPanel_ = new SuitPanel(frame1_);
-    PlaceTwips(suitPanel_, look_.suitPanel.left, look_.suitPanel.top, look_.suitPanel.width,
-               look_.suitPanel.height);
+    if (look_.hasSuitPanel) {
+        suitPanel_ = new SuitPanel(frame1_);
+        PlaceTwips(suitPanel_, look_.suitPanel.left, look_.suitPanel.top, look_.suitPanel.width,
+                   look_.suitPanel.height);
+    }
 
     gameOver_ = new GameOverPanel(GameOverPanelConfigFor(look_.program), frame1_);
     PlaceTwips(gameOver_, look_.gameOver.left, look_.gameOver.top, look_.gameOver.width,
@@ -157,7 +161,7 @@ void PlayForm::closeEvent(QCloseEvent* event)
 void PlayForm::setZoomTicked(bool ticked)
 {
     zoomTicked_ = ticked;
-    if (!ticked)
+    if (!ticked && zoom_)
         zoom_->hide();
 }
 
@@ -165,7 +169,9 @@ void PlayForm::setTableSize(double width, double height)
 {
     tableWidth_ = width;
     tableHeight_ = height;
-    shell::ui::PlaceTwips(frame1_, 0, 0, width, height);
+    const double left = look_.frameToOrigin ? 0 : look_.frame1.left;
+    const double top = look_.frameToOrigin ? 0 : look_.frame1.top;
+    shell::ui::PlaceTwips(frame1_, left, top, width, height);
     scene_->setSceneRect(0, 0, width, height);
     view_->setGeometry(frame1_->rect());
 }
@@ -203,6 +209,8 @@ void PlayForm::clickCard(int n)
 
 void PlayForm::clickZoom()
 {
+    if (!zoom_)
+        return;
     zoom_->hide();
     try {
         shell::ui::Pacer::Busy busy(*pacer_);
@@ -229,15 +237,15 @@ void PlayForm::mouseOverCard(int n, QPointF at, QPoint screenAt)
         if (!hints.tooltip.empty())
             item->setToolTip(shell::ui::FromLatin1(hints.tooltip));
     }
-    if (hints.suitPanelShown) {
+    if (suitPanel_ && hints.suitPanelShown) {
         suitPanel_->setCounts(hints.suitCounts);
         shell::ui::PlaceTwips(suitPanel_, hints.suitPanelLeft, hints.suitPanelTop, look_.suitPanel.width,
                               look_.suitPanel.height);
         suitPanel_->show();
-    } else {
+    } else if (suitPanel_) {
         suitPanel_->hide();
     }
-    if (hints.zoomShown) {
+    if (zoom_ && hints.zoomShown) {
         zoom_->setPlace(hints.zoomLeft, hints.zoomTop, look_.zoom.width, look_.zoom.height);
         zoom_->setPicture(hints.zoomPicture);
         zoom_->setCursor(cursor);

@@ -67,6 +67,7 @@ public:
     QGraphicsView* view() const { return view_; }
     QGraphicsScene* scene() const { return scene_; }
     CardItem* card(int n) const { return cards_.at(static_cast<std::size_t>(n)); }
+    // nullptr in the editions that have none.
     CardItem* zoom() const { return zoom_; }
     SuitPanel* suitPanel() const { return suitPanel_; }
     shell::ui::GameOverPanel* gameOverPanel() const { return gameOver_; }
@@ -113,8 +114,8 @@ private:
     QGraphicsScene* scene_;
     QGraphicsView* view_;
     std::array<CardItem*, MaxCards + 1> cards_{};
-    CardItem* zoom_;
-    SuitPanel* suitPanel_;
+    CardItem* zoom_ = nullptr;       // not in pellowone
+    SuitPanel* suitPanel_ = nullptr; // pellow only
     shell::ui::GameOverPanel* gameOver_;
     QTimer* timer1_;
 };
