@@ -4,6 +4,7 @@
 #include "shell/ui/CursorFiles.h"
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
+#include "shell/ui/FrameBack.h"
 #include "shell/ui/Twips.h"
 
 #include <QDir>
@@ -130,6 +131,7 @@ HistoryPanel::HistoryPanel(Edition edition, const QString& appDir, GameSource ga
     frame2_->setObjectName(QStringLiteral("Frame2"));
     frame2_->setFrameStyle(QFrame::Box | QFrame::Plain);
     PlaceTwips(frame2_, at.frame2Left, at.frame2Top, 8835, at.frame2Height);
+    shell::ui::PaintFrameBack(frame2_);
     frame2_->hide();
 
     // The rows scroll inside the frame once there are more than it shows.
@@ -154,6 +156,7 @@ HistoryPanel::HistoryPanel(Edition edition, const QString& appDir, GameSource ga
     frame3_->setObjectName(QStringLiteral("Frame3"));
     frame3_->setFrameStyle(QFrame::Box | QFrame::Plain);
     PlaceTwips(frame3_, at.frame3Left, at.frame3Top, 8835, 645);
+    shell::ui::PaintFrameBack(frame3_);
     frame3_->hide();
 
     label4_ = new QLabel(QStringLiteral("Game ID:"), frame3_);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -313,6 +314,40 @@ TEST_F(HistoryPanelTest, RowsShowTheRecordsInAlternatingColours)
     // 18 rows show whole; the others are reached by scrolling.
     EXPECT_GT(panel->scrollArea()->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(panel->scrollArea()->widget(), find<QWidget>("Picture2"));
+}
+
+// The panel lies over the cards of the table: where none of its controls is, it looks the same
+// whatever lies under it.
+TEST_F(HistoryPanelTest, TheFramesHideTheTableUnderThem)
+{
+    frame1.setAutoFillBackground(true);
+    auto over = [this](Qt::GlobalColor under) {
+        QPalette palette = frame1.palette();
+        palette.setColor(QPalette::Window, under);
+        frame1.setPalette(palette);
+        return frame1.grab().toImage();
+    };
+    HistoryPanel* panel = makePanel();
+
+    const struct {
+        bool open;
+        const char* frame;
+        QPoint at; // pixels inside the frame, on no control
+    } cases[] = {
+        {false, "Frame3", {shell::ui::Px(100), shell::ui::Px(60)}},
+        {false, "Frame2", {1, 1}},                                  // the margin around Picture2
+        {true, "Frame3", {shell::ui::Px(400), shell::ui::Px(300)}}, // where the hidden Label4 is
+    };
+    for (const auto& c : cases) {
+        if (c.open)
+            panel->showForOpen();
+        else
+            panel->showForSaveAs();
+        const QPoint p = find<QWidget>(c.frame)->mapTo(&frame1, c.at);
+        const QImage onRed = over(Qt::red), onBlue = over(Qt::blue);
+        EXPECT_EQ(onRed.pixelColor(p), onBlue.pixelColor(p)) << (c.open ? "Open " : "Save As ") << c.frame;
+        panel->pressCancel();
+    }
 }
 
 TEST_F(HistoryPanelTest, AMissingHistoryIsAnEmptyList)
