@@ -1,6 +1,7 @@
 #include "cardswap/ui/NickNameBox.h"
 
 #include "shell/ui/Files.h"
+#include "shell/ui/FrameBack.h"
 #include "shell/ui/Twips.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ NickNameBox::NickNameBox(const QString& appDir, QWidget* parent)
     setObjectName(QStringLiteral("Frame4"));
     setFont(shell::ui::WidgetFont(QStringLiteral("Arial"), 9.75, true, true));
     PlaceTwips(this, 2400, 1890, 3705, 705);
+    shell::ui::PaintFrameBack(this);
 
     // The caption's font is the box's own; what lies inside keeps the ordinary one.
     const QFont inside = shell::ui::WidgetFont(QApplication::font().family(), 8.25);

@@ -1,7 +1,9 @@
 #include "cardswap/ui/NickNameBox.h"
 #include "shell/ui/Files.h"
+#include "shell/ui/Twips.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -111,6 +113,29 @@ TEST_F(NickNameBoxTest, TheFirstNameIntoAnEmptyListKeepsTheTypedText)
     EXPECT_EQ(box.currentPlayer(), " Zoe ");
     ASSERT_TRUE(box.writePlayers());
     EXPECT_EQ(players(), "Zoe,  1 \r\n");
+}
+
+// The box lies over the cards of the table: beside its controls it looks the same whatever lies
+// under it.
+TEST_F(NickNameBoxTest, TheBoxHidesTheTableUnderIt)
+{
+    form.resize(600, 300);
+    form.setAutoFillBackground(true);
+    NickNameBox box(appDir, &form);
+    box.showBox();
+    auto over = [this](Qt::GlobalColor under) {
+        QPalette palette = form.palette();
+        palette.setColor(QPalette::Window, under);
+        form.setPalette(palette);
+        return form.grab().toImage();
+    };
+    const QImage onRed = over(Qt::red), onBlue = over(Qt::blue);
+
+    // Between the list and the button, and in the caption's row right of its text.
+    for (const QPoint at : {QPoint(shell::ui::Px(2745), shell::ui::Px(400)), QPoint(box.width() - 4, 3)}) {
+        const QPoint p = box.mapTo(&form, at);
+        EXPECT_EQ(onRed.pixelColor(p), onBlue.pixelColor(p)) << at.x() << "," << at.y();
+    }
 }
 
 } // namespace
