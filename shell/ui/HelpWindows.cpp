@@ -78,6 +78,26 @@ void HelpWindows::bringToFront(QWidget* window)
         window->activateWindow();
 }
 
+// The document area places a new child beside the others, and beside a play form larger than the
+// area that may be partly out of sight; the window is moved in so that it shows whole, its close
+// box included, or at least from its top-left corner when it is larger than the area.
+void HelpWindows::keepInsideArea(QWidget* window)
+{
+    if (!mdiArea_ || !qobject_cast<QMdiSubWindow*>(window))
+        return;
+    const QRect area = mdiArea_->viewport()->rect();
+    QRect place = window->geometry();
+    if (place.right() > area.right())
+        place.moveRight(area.right());
+    if (place.bottom() > area.bottom())
+        place.moveBottom(area.bottom());
+    if (place.left() < area.left())
+        place.moveLeft(area.left());
+    if (place.top() < area.top())
+        place.moveTop(area.top());
+    window->move(place.topLeft());
+}
+
 std::vector<shell::PrintedLine> HelpWindows::readRules() const
 {
     const std::optional<std::string> bytes = ReadFileBytes(folder_ + FromLatin1(viewerSettings_.fileName));
@@ -112,6 +132,7 @@ void HelpWindows::openRules()
         break;
     }
     bringToFront(viewerWindow_);
+    keepInsideArea(viewerWindow_);
 }
 
 void HelpWindows::openAbout()
@@ -127,6 +148,7 @@ void HelpWindows::openAbout()
     if (aboutSettings_.placement == shell::AboutPlacement::BesideMainWindow && mainWindow_)
         aboutWindow_->move(mainWindow_->x() + Px(300), mainWindow_->y() + Px(600));
     bringToFront(aboutWindow_);
+    keepInsideArea(aboutWindow_);
     about->okButton()->setFocus();
 }
 

@@ -43,6 +43,7 @@ protected:
 private:
     QWidget* makeWindow(QWidget* form, bool fixedBorder);
     void bringToFront(QWidget* window);
+    void keepInsideArea(QWidget* window);
     std::vector<shell::PrintedLine> readRules() const;
     // Forget a window and run its unload handler; returns the window, still to be closed.
     QWidget* detachViewer();

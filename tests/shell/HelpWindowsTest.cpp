@@ -6,6 +6,7 @@
 #include "shell/ui/RulesViewer.h"
 #include "shell/ui/Twips.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -238,6 +239,29 @@ TEST(RulesViewerWindow, MurrelViewerIsSmallFixedAndAtTheTop)
     EXPECT_EQ(desk.viewer()->size(), QSize(Px(9255), Px(4230)));
     // The Close button still lies inside the smaller window.
     EXPECT_TRUE(desk.viewer()->rect().contains(desk.inViewer("Command1")->geometry()));
+}
+
+// pellow's play form is wider and taller than the document area: the windows the area places
+// beside it must still come up whole, title bar and close box included, without scrolling.
+TEST(HelpWindowsLink, CardGameWindowsOpenInsideTheDocumentArea)
+{
+    for (const Program program : {Program::Pellow, Program::PellowOne, Program::Murrel}) {
+        Desk desk(program);
+        desk.main->resize(1278, 590);
+        desk.mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        desk.mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        desk.gameWindow->setWindowFlags(Qt::FramelessWindowHint);
+        desk.gameWindow->setGeometry(0, Px(50), 1248, 998);
+        QApplication::processEvents();
+        desk.writeRules("x\r\n");
+        desk.help->openRules();
+        desk.help->openAbout();
+        const QRect area = desk.mdi->viewport()->rect();
+        for (QWidget* form : {desk.help->rulesViewer(), desk.help->aboutBox()})
+            EXPECT_TRUE(area.contains(Desk::windowOf(form)->geometry()))
+                << form->objectName().toStdString() << " at " << Desk::windowOf(form)->x() << ","
+                << Desk::windowOf(form)->y();
+    }
 }
 
 TEST(RulesViewerWindow, LattrixPlacesBothWindowsByTheMainWindow)
