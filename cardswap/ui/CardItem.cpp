@@ -23,6 +23,9 @@ QPixmap CachedFace(int picture, QSize size)
     return face;
 }
 
+// The table shrinks a selected card by this factor toward its top-left corner.
+constexpr double SelectedShrink = 1.2;
+
 } // namespace
 
 CardItem::CardItem(const QString& name, int index, QGraphicsItem* parent)
@@ -74,9 +77,16 @@ void CardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     const QRectF target = boundingRect();
     const QSize pixels = painter->worldTransform().mapRect(target).toAlignedRect().size();
     if (picture_ > 0 && !pixels.isEmpty()) {
-        const QPixmap face = CachedFace(picture_, pixels);
-        if (!face.isNull())
+        // A selected card is its picture shrunk, as drawn at the card's full size: drawn at the
+        // smaller size it could come out as a smaller card's simpler face.
+        const QSize drawn = border_ ? (QSizeF(pixels) * SelectedShrink).toSize() : pixels;
+        const QPixmap face = CachedFace(picture_, drawn);
+        if (!face.isNull()) {
+            painter->save();
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, drawn != pixels);
             painter->drawPixmap(target, face, QRectF(face.rect()));
+            painter->restore();
+        }
     }
     if (border_) {
         // One screen pixel, inside the picture's bounds.
