@@ -65,6 +65,7 @@ void AddGameMenu(QMenuBar* bar, CardGameMenus& m)
     m.mnuSave = AddItem(game, "mnuSave", QStringLiteral("&Save"));
     m.mnuSAs = AddItem(game, "mnuSAs", QStringLiteral("Save &As ..."));
     // Nothing to store before the first deal.
+    m.mnuSave->setEnabled(false);
     m.mnuSAs->setEnabled(false);
     AddItem(game, "mnuSep0", ShortDashes);
     m.mnEx = AddItem(game, "mnEx", QStringLiteral("&Exit"));

@@ -221,6 +221,7 @@ void CardGameWindow::newGame()
         if (edition_ == Edition::Murrel)
             sizeTableToWindow();
         playForm_->deal(menus_.secondDesign(), screenWidth());
+        menus_.mnuSave->setEnabled(true);
         menus_.mnuSAs->setEnabled(true);
         // pellowone keeps its size and shows the deal's geometry; murrel has no resize.
         if (edition_ == Edition::Pellow) {
@@ -239,6 +240,7 @@ void CardGameWindow::dealOpenedGame()
         shell::ui::Pacer::Busy busy(playForm_->pacer());
         PrepareOpenedGame(playForm_->table());
         playForm_->deal(menus_.secondDesign(), screenWidth());
+        menus_.mnuSave->setEnabled(true);
         menus_.mnuSAs->setEnabled(true);
         if (edition_ == Edition::Pellow) {
             applyHeightRule();

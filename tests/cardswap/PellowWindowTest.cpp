@@ -152,7 +152,7 @@ TEST_F(PellowWindow, MenuBarAtStartUp)
         {"mnNG", "&New", false, false, true},
         {"mnOpen", "&Open", false, false, true},
         {"mnuSep1", "--------", false, false, true},
-        {"mnuSave", "&Save", false, false, true},
+        {"mnuSave", "&Save", false, false, false},
         {"mnuSAs", "Save &As ...", false, false, false},
         {"mnuSep0", "--------", false, false, true},
         {"mnEx", "&Exit", false, false, true},
@@ -615,11 +615,16 @@ TEST_F(PellowWindow, SaveAsStoresTheDealtGameAndOpenDealsItAgain)
     EXPECT_EQ(FileText(folder, "Players.cmb"), "Anna,  0 \r\n");
 }
 
-TEST_F(PellowWindow, SaveAsWaitsForTheFirstDeal)
+TEST_F(PellowWindow, SaveAndSaveAsWaitForTheFirstDeal)
 {
+    EXPECT_FALSE(action("mnuSave")->isEnabled());
     EXPECT_FALSE(action("mnuSAs")->isEnabled());
+    window->saveGame();
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("Frame3"))->isVisible());
+    action("mnNG")->trigger();
+    EXPECT_TRUE(action("mnuSave")->isEnabled());
     action("mnuSave")->trigger();
-    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("Frame3"))->isVisible(), false);
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("Frame3"))->isVisible());
 }
 
 TEST_F(PellowWindow, CloseDuringACommandWaitsForItsEnd)
