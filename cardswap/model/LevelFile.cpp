@@ -20,7 +20,10 @@ Level ParseLevelFile(std::string_view bytes)
     }
 }
 
-std::string FormatLevelFile(Level level) { return shell::PrintNumber(static_cast<int>(level)) + "\r\n"; }
+std::string FormatLevelFile(Level level)
+{
+    return shell::PrintNumber(static_cast<int>(level)) + "\r\n";
+}
 
 int LevelCardsOf(Level level)
 {

@@ -36,23 +36,48 @@ constexpr Civil CivilFromDays(std::int64_t z)
 
 constexpr std::int64_t Epoch = DaysFromCivil(1899, 12, 30);
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 } // namespace
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second)
 {
-    const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - Epoch;
+    const std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - Epoch;
     return DateTime(days * 86400 + hour * 3600 + minute * 60 + second);
 }
 
-int DateTime::secondsSinceMidnight() const { return static_cast<int>(seconds_ - FloorDiv(seconds_, 86400) * 86400); }
+int DateTime::secondsSinceMidnight() const
+{
+    return static_cast<int>(seconds_ - FloorDiv(seconds_, 86400) * 86400);
+}
 
-int DateTime::year() const { return static_cast<int>(CivilFromDays(FloorDiv(seconds_, 86400) + Epoch).year); }
-int DateTime::month() const { return static_cast<int>(CivilFromDays(FloorDiv(seconds_, 86400) + Epoch).month); }
-int DateTime::day() const { return static_cast<int>(CivilFromDays(FloorDiv(seconds_, 86400) + Epoch).day); }
-int DateTime::hour() const { return secondsSinceMidnight() / 3600; }
-int DateTime::minute() const { return secondsSinceMidnight() / 60 % 60; }
-int DateTime::second() const { return secondsSinceMidnight() % 60; }
+int DateTime::year() const
+{
+    return static_cast<int>(CivilFromDays(FloorDiv(seconds_, 86400) + Epoch).year);
+}
+int DateTime::month() const
+{
+    return static_cast<int>(CivilFromDays(FloorDiv(seconds_, 86400) + Epoch).month);
+}
+int DateTime::day() const
+{
+    return static_cast<int>(CivilFromDays(FloorDiv(seconds_, 86400) + Epoch).day);
+}
+int DateTime::hour() const
+{
+    return secondsSinceMidnight() / 3600;
+}
+int DateTime::minute() const
+{
+    return secondsSinceMidnight() / 60 % 60;
+}
+int DateTime::second() const
+{
+    return secondsSinceMidnight() % 60;
+}
 
 } // namespace shell

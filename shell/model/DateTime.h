@@ -29,7 +29,10 @@ public:
     friend constexpr bool operator==(DateTime a, DateTime b) = default;
 
 private:
-    constexpr explicit DateTime(std::int64_t seconds) : seconds_(seconds) {}
+    constexpr explicit DateTime(std::int64_t seconds)
+        : seconds_(seconds)
+    {
+    }
     std::int64_t seconds_ = 0;
 };
 

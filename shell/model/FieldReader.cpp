@@ -6,16 +6,19 @@ namespace shell {
 
 namespace {
 
-bool IsBlank(char c) {
+bool IsBlank(char c)
+{
     return c == ' ' || c == '\t';
 }
-bool IsLineEnd(char c) {
+bool IsLineEnd(char c)
+{
     return c == '\r' || c == '\n';
 }
 
 } // namespace
 
-std::string FieldReader::next() {
+std::string FieldReader::next()
+{
     const std::size_t size = text_.size();
     while (pos_ < size && IsBlank(text_[pos_]))
         ++pos_;
@@ -52,7 +55,8 @@ std::string FieldReader::next() {
     return field;
 }
 
-long long FieldReader::nextNumber() {
+long long FieldReader::nextNumber()
+{
     return ReadNumber(next());
 }
 

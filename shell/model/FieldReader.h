@@ -13,7 +13,10 @@ namespace shell {
 // an unterminated quote takes the rest of the text. The reader does not own the text.
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view text) : text_(text) {}
+    explicit FieldReader(std::string_view text)
+        : text_(text)
+    {
+    }
 
     bool atEnd() const { return pos_ >= text_.size(); }
     // The next field; an empty one once the text is used up.

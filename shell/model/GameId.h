@@ -8,7 +8,8 @@
 namespace shell {
 
 // Value v (0..61) of a date or time field is coded by IdAlphabet[v].
-inline constexpr std::string_view IdAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+inline constexpr std::string_view IdAlphabet =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 using GameId = std::string;
 

@@ -3,7 +3,10 @@
 namespace shell {
 
 // 32 random bits over 2^32: never reaches 1, which a floating distribution may after rounding.
-double SeededRandom::next() { return static_cast<double>(engine_()) / 4294967296.0; }
+double SeededRandom::next()
+{
+    return static_cast<double>(engine_()) / 4294967296.0;
+}
 
 double FixedRandom::next()
 {

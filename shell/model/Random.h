@@ -16,7 +16,10 @@ public:
 // The program's generator, seeded from the seconds since midnight where a game asks for it.
 class SeededRandom : public RandomSource {
 public:
-    explicit SeededRandom(std::uint32_t seed = 0) : engine_(seed) {}
+    explicit SeededRandom(std::uint32_t seed = 0)
+        : engine_(seed)
+    {
+    }
     void seed(std::uint32_t value) { engine_.seed(value); }
     double next() override;
 
@@ -27,7 +30,10 @@ private:
 // Replays a fixed list of fractions, from the start again after the last one.
 class FixedRandom : public RandomSource {
 public:
-    explicit FixedRandom(std::vector<double> fractions) : fractions_(std::move(fractions)) {}
+    explicit FixedRandom(std::vector<double> fractions)
+        : fractions_(std::move(fractions))
+    {
+    }
     double next() override;
 
 private:

@@ -8,12 +8,14 @@ namespace shell {
 
 namespace {
 
-bool IsBlank(char c) {
+bool IsBlank(char c)
+{
     return c == ' ' || c == '\t';
 }
 
 // The decimal digits of the magnitude; unsigned so that the smallest long long has one too.
-std::string Digits(long long value) {
+std::string Digits(long long value)
+{
     unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     std::string digits;
@@ -24,18 +26,21 @@ std::string Digits(long long value) {
     return digits;
 }
 
-std::string TwoDigits(long long value) {
+std::string TwoDigits(long long value)
+{
     const long long v = ((value % 100) + 100) % 100;
     return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
 }
 
 } // namespace
 
-std::string PrintNumber(long long value) {
+std::string PrintNumber(long long value)
+{
     return (value < 0 ? "-" : " ") + Digits(value) + " ";
 }
 
-std::string FormatNumber(long long value, std::string_view pattern) {
+std::string FormatNumber(long long value, std::string_view pattern)
+{
     if (pattern.empty())
         return (value < 0 ? "-" : "") + Digits(value);
 
@@ -77,7 +82,8 @@ std::string FormatNumber(long long value, std::string_view pattern) {
     return value < 0 ? "-" + out : out;
 }
 
-std::string FormatDateTime(const DateTime& value, std::string_view pattern) {
+std::string FormatDateTime(const DateTime& value, std::string_view pattern)
+{
     std::string out;
     for (std::size_t i = 0; i < pattern.size();) {
         const std::string_view rest = pattern.substr(i);
@@ -107,7 +113,8 @@ std::string FormatDateTime(const DateTime& value, std::string_view pattern) {
     return out;
 }
 
-long long RoundHalfEven(double value) {
+long long RoundHalfEven(double value)
+{
     if (std::isnan(value))
         return 0;
     // 2^63 is exactly representable; anything at or beyond it would not convert.
@@ -125,7 +132,8 @@ long long RoundHalfEven(double value) {
     return static_cast<long long>(whole);
 }
 
-std::optional<std::int16_t> ToInt16(double value) {
+std::optional<std::int16_t> ToInt16(double value)
+{
     if (std::isnan(value))
         return std::nullopt;
     const long long rounded = RoundHalfEven(value);
@@ -135,31 +143,37 @@ std::optional<std::int16_t> ToInt16(double value) {
     return static_cast<std::int16_t>(rounded);
 }
 
-std::string LTrim(std::string_view text) {
+std::string LTrim(std::string_view text)
+{
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
-std::string RTrim(std::string_view text) {
+std::string RTrim(std::string_view text)
+{
     const std::size_t last = text.find_last_not_of(' ');
     return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
 }
 
-std::string Trim(std::string_view text) {
+std::string Trim(std::string_view text)
+{
     return LTrim(RTrim(text));
 }
 
-std::string PadRight(std::string_view text, std::size_t width) {
+std::string PadRight(std::string_view text, std::size_t width)
+{
     std::string out(text.substr(0, std::min(width, text.size())));
     out.resize(width, ' ');
     return out;
 }
 
-std::string LeftChars(std::string_view text, std::size_t count) {
+std::string LeftChars(std::string_view text, std::size_t count)
+{
     return std::string(text.substr(0, count));
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
+std::vector<std::string> SplitLines(std::string_view text)
+{
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -174,7 +188,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-long long ReadNumber(std::string_view text) {
+long long ReadNumber(std::string_view text)
+{
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i]))
         ++i;

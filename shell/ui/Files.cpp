@@ -38,7 +38,10 @@ bool WriteFileAtomically(const QString& path, const std::string& bytes)
     return file.commit();
 }
 
-QString FromLatin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromLatin1(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::string ToLatin1(const QString& text)
 {

@@ -6,9 +6,15 @@
 
 namespace shell::ui {
 
-int Px(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+int Px(double twips)
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
 
-double Twips(int pixels) { return pixels * TwipsPerPixel; }
+double Twips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
 
 QRect TwipRect(double left, double top, double width, double height)
 {
@@ -42,6 +48,9 @@ QFont SceneFont(const QString& family, double points, bool bold, bool italic, bo
     return MakeFont(family, static_cast<int>(std::lround(points * TwipsPerPoint)), bold, italic, underline);
 }
 
-QColor ColorValue(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+QColor ColorValue(unsigned value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
 } // namespace shell::ui

@@ -12,9 +12,14 @@ TEST(LevelFile, FirstNumberChoosesTheLevel)
         const char* bytes;
         Level level;
     } cases[] = {
-        {" 1 \r\n", Level::Beginner}, {" 2 \r\n", Level::Intermediate}, {" 3 \r\n", Level::Expert},
-        {"7\r\n", Level::Expert},     {"", Level::Expert},              {"abc\r\n", Level::Expert},
-        {"2,1\r\n", Level::Intermediate}, {"\xff\xfe", Level::Expert},
+        {" 1 \r\n", Level::Beginner},
+        {" 2 \r\n", Level::Intermediate},
+        {" 3 \r\n", Level::Expert},
+        {"7\r\n", Level::Expert},
+        {"", Level::Expert},
+        {"abc\r\n", Level::Expert},
+        {"2,1\r\n", Level::Intermediate},
+        {"\xff\xfe", Level::Expert},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);

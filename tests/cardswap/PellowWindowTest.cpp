@@ -9,15 +9,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QFrame>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -594,7 +594,8 @@ TEST_F(PellowWindow, SaveAsStoresTheDealtGameAndOpenDealsItAgain)
 
     const std::string history = FileText(folder, "History1.hst");
     ASSERT_EQ(history.size(), 417u + 2);
-    EXPECT_EQ(history.substr(0, 16), (window->gameId() + QString(16, QLatin1Char(' '))).left(16).toStdString());
+    EXPECT_EQ(history.substr(0, 16),
+              (window->gameId() + QString(16, QLatin1Char(' '))).left(16).toStdString());
     EXPECT_EQ(history.substr(48, 16), "Anna            ");
     EXPECT_EQ(history.substr(104, 1), "0"); // one card set, as ticked at start-up
 

@@ -9,7 +9,8 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
-Fields ReadAll(std::string_view text) {
+Fields ReadAll(std::string_view text)
+{
     shell::FieldReader reader(text);
     Fields fields;
     while (!reader.atEnd())
@@ -17,7 +18,8 @@ Fields ReadAll(std::string_view text) {
     return fields;
 }
 
-TEST(FieldReader, SplitsAtCommasAndLineEnds) {
+TEST(FieldReader, SplitsAtCommasAndLineEnds)
+{
     const struct {
         const char* name;
         std::string_view text;
@@ -49,7 +51,8 @@ TEST(FieldReader, SplitsAtCommasAndLineEnds) {
     }
 }
 
-TEST(FieldReader, QuotedFields) {
+TEST(FieldReader, QuotedFields)
+{
     const struct {
         const char* name;
         std::string_view text;
@@ -74,7 +77,8 @@ TEST(FieldReader, QuotedFields) {
     }
 }
 
-TEST(FieldReader, PlayersFileLine) {
+TEST(FieldReader, PlayersFileLine)
+{
     shell::FieldReader reader("Anna,  0 \r\nBob,  1 \r\n");
     EXPECT_EQ(reader.next(), "Anna");
     EXPECT_EQ(reader.nextNumber(), 0);
@@ -84,7 +88,8 @@ TEST(FieldReader, PlayersFileLine) {
     EXPECT_TRUE(reader.atEnd());
 }
 
-TEST(FieldReader, NumbersInPrintForm) {
+TEST(FieldReader, NumbersInPrintForm)
+{
     shell::FieldReader reader(" 12 \r\n-2147483634 \r\n 5263615 \r\nx\r\n\r\n 7 ,-3 ");
     EXPECT_EQ(reader.nextNumber(), 12);
     EXPECT_EQ(reader.nextNumber(), -2147483634);
@@ -96,7 +101,8 @@ TEST(FieldReader, NumbersInPrintForm) {
     EXPECT_TRUE(reader.atEnd());
 }
 
-TEST(FieldReader, PastTheEndGivesEmptyFields) {
+TEST(FieldReader, PastTheEndGivesEmptyFields)
+{
     shell::FieldReader reader("a\r\n");
     EXPECT_EQ(reader.next(), "a");
     ASSERT_TRUE(reader.atEnd());
@@ -105,7 +111,8 @@ TEST(FieldReader, PastTheEndGivesEmptyFields) {
     EXPECT_TRUE(reader.atEnd());
 }
 
-TEST(FieldReader, ReadsOnlyItsView) {
+TEST(FieldReader, ReadsOnlyItsView)
+{
     // The view stops before the comma and the second field; nothing past it may be read.
     const std::string text = "\"abc,def\",x";
     shell::FieldReader reader(std::string_view(text).substr(0, 4));

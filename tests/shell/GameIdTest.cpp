@@ -14,14 +14,16 @@ struct IdCase {
 };
 
 // Shown by gtest for a failing case instead of a dump of the struct's bytes.
-void PrintTo(const IdCase& c, std::ostream* os) {
+void PrintTo(const IdCase& c, std::ostream* os)
+{
     *os << c.year << '-' << c.month << '-' << c.day << ' ' << c.hour << ':' << c.minute << ':' << c.second
         << " -> " << c.id;
 }
 
 class DateCodeTest : public ::testing::TestWithParam<IdCase> {};
 
-TEST_P(DateCodeTest, CodesEachFieldByTheAlphabet) {
+TEST_P(DateCodeTest, CodesEachFieldByTheAlphabet)
+{
     const IdCase& c = GetParam();
     EXPECT_EQ(shell::DateCode(shell::DateTime::FromParts(c.year, c.month, c.day, c.hour, c.minute, c.second)),
               c.id);
@@ -43,12 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(name);
     });
 
-TEST(DateCode, SameSecondGivesSameIdentifier) {
+TEST(DateCode, SameSecondGivesSameIdentifier)
+{
     const auto t = shell::DateTime::FromParts(2026, 12, 21, 22, 49, 8);
     EXPECT_EQ(shell::DateCode(t), shell::DateCode(t));
 }
 
-TEST(DateTime, PartsRoundTripAndDays) {
+TEST(DateTime, PartsRoundTripAndDays)
+{
     const auto t = shell::DateTime::FromParts(2026, 2, 28, 13, 5, 9);
     EXPECT_EQ(t.year(), 2026);
     EXPECT_EQ(t.month(), 2);

@@ -14,7 +14,8 @@ using shell::DateTime;
 constexpr long long Max = std::numeric_limits<long long>::max();
 constexpr long long Min = std::numeric_limits<long long>::min();
 
-TEST(PrintNumber, SignOrBlankThenDigitsThenOneBlank) {
+TEST(PrintNumber, SignOrBlankThenDigitsThenOneBlank)
+{
     const struct {
         long long value;
         const char* text;
@@ -33,7 +34,8 @@ TEST(PrintNumber, SignOrBlankThenDigitsThenOneBlank) {
     }
 }
 
-TEST(FormatNumber, PatternsOfTheGames) {
+TEST(FormatNumber, PatternsOfTheGames)
+{
     const struct {
         long long value;
         const char* pattern;
@@ -101,7 +103,8 @@ TEST(FormatNumber, PatternsOfTheGames) {
     }
 }
 
-TEST(FormatDateTime, PatternsOfTheGames) {
+TEST(FormatDateTime, PatternsOfTheGames)
+{
     const DateTime saved = DateTime::FromParts(2004, 6, 8, 19, 4, 5);
     const DateTime morning = DateTime::FromParts(2010, 12, 31, 9, 36, 10);
     const struct {
@@ -134,7 +137,8 @@ TEST(FormatDateTime, PatternsOfTheGames) {
     }
 }
 
-TEST(FormatDateTime, ElapsedTimeShowsItsTimeOfDay) {
+TEST(FormatDateTime, ElapsedTimeShowsItsTimeOfDay)
+{
     const DateTime start = DateTime::FromParts(2026, 3, 1, 23, 58, 0);
     const struct {
         std::int64_t seconds;
@@ -163,12 +167,14 @@ TEST(FormatDateTime, ElapsedTimeShowsItsTimeOfDay) {
     }
 }
 
-TEST(FormatDateTime, FarNegativeValuesDoNotCrash) {
+TEST(FormatDateTime, FarNegativeValuesDoNotCrash)
+{
     const DateTime far = DateTime::FromSeconds(std::numeric_limits<std::int64_t>::min() / 2);
     EXPECT_EQ(shell::FormatDateTime(far, "MM/dd/yy hh:mm:ss").size(), 17u);
 }
 
-TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
+{
     const struct {
         double value;
         long long rounded;
@@ -201,7 +207,8 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     }
 }
 
-TEST(ToInt16, RoundsThenChecksTheRange) {
+TEST(ToInt16, RoundsThenChecksTheRange)
+{
     const struct {
         double value;
         std::optional<std::int16_t> result;
@@ -232,7 +239,8 @@ TEST(ToInt16, RoundsThenChecksTheRange) {
     }
 }
 
-TEST(Trim, RemovesBlanksOnly) {
+TEST(Trim, RemovesBlanksOnly)
+{
     const struct {
         const char* text;
         const char* trimmed;
@@ -256,7 +264,8 @@ TEST(Trim, RemovesBlanksOnly) {
     }
 }
 
-TEST(PadRight, PadsWithBlanksOrCuts) {
+TEST(PadRight, PadsWithBlanksOrCuts)
+{
     const struct {
         const char* text;
         std::size_t width;
@@ -275,14 +284,16 @@ TEST(PadRight, PadsWithBlanksOrCuts) {
     }
 }
 
-TEST(LeftChars, AtMostTheFirstCount) {
+TEST(LeftChars, AtMostTheFirstCount)
+{
     EXPECT_EQ(shell::LeftChars("468JEP          ", 10), "468JEP    ");
     EXPECT_EQ(shell::LeftChars("short", 10), "short");
     EXPECT_EQ(shell::LeftChars("abc", 0), "");
     EXPECT_EQ(shell::LeftChars("", 3), "");
 }
 
-TEST(SplitLines, EachLineEndEndsOneLine) {
+TEST(SplitLines, EachLineEndEndsOneLine)
+{
     using Lines = std::vector<std::string>;
     const struct {
         const char* name;
@@ -309,7 +320,8 @@ TEST(SplitLines, EachLineEndEndsOneLine) {
     }
 }
 
-TEST(ReadNumber, SignAndDigitsAfterBlanks) {
+TEST(ReadNumber, SignAndDigitsAfterBlanks)
+{
     const struct {
         const char* text;
         long long value;
@@ -349,7 +361,8 @@ TEST(ReadNumber, SignAndDigitsAfterBlanks) {
     }
 }
 
-TEST(ReadNumber, ReadsWhatPrintNumberWrites) {
+TEST(ReadNumber, ReadsWhatPrintNumberWrites)
+{
     for (long long v : {0LL, 1LL, -1LL, 32767LL, -32768LL, Max, Min}) {
         SCOPED_TRACE(v);
         EXPECT_EQ(shell::ReadNumber(shell::PrintNumber(v)), v);
