@@ -220,18 +220,23 @@ void CardGameWindow::newGame()
         emit gameIdChanged(gameId_);
         if (edition_ == Edition::Murrel)
             sizeTableToWindow();
-        playForm_->deal(menus_.secondDesign(), screenWidth());
-        menus_.mnuSave->setEnabled(true);
-        menus_.mnuSAs->setEnabled(true);
-        // pellowone keeps its size and shows the deal's geometry; murrel has no resize.
-        if (edition_ == Edition::Pellow) {
-            applyHeightRule();
-            resizeTable();
-        }
+        dealTable();
     } catch (const std::exception& error) {
         qWarning("new game: %s", error.what());
     }
     commandEnded();
+}
+
+void CardGameWindow::dealTable()
+{
+    playForm_->deal(menus_.secondDesign(), screenWidth());
+    menus_.mnuSave->setEnabled(true);
+    menus_.mnuSAs->setEnabled(true);
+    // pellowone keeps its size and shows the deal's geometry; murrel has no resize.
+    if (edition_ == Edition::Pellow) {
+        applyHeightRule();
+        resizeTable();
+    }
 }
 
 void CardGameWindow::dealOpenedGame()
@@ -239,13 +244,7 @@ void CardGameWindow::dealOpenedGame()
     try {
         shell::ui::Pacer::Busy busy(playForm_->pacer());
         PrepareOpenedGame(playForm_->table());
-        playForm_->deal(menus_.secondDesign(), screenWidth());
-        menus_.mnuSave->setEnabled(true);
-        menus_.mnuSAs->setEnabled(true);
-        if (edition_ == Edition::Pellow) {
-            applyHeightRule();
-            resizeTable();
-        }
+        dealTable();
     } catch (const std::exception& error) {
         qWarning("open game: %s", error.what());
     }

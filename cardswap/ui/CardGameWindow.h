@@ -75,6 +75,8 @@ protected:
 private:
     void connectMenus();
     void createPanels(const QString& folder);
+    // The deal of New and Open, and what follows it on the window.
+    void dealTable();
     void commandEnded();
     void fitOuterSize();
     // Whether the table follows the window's size (the Resize handler); murrel's does not.

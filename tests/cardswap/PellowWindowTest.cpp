@@ -1,3 +1,4 @@
+#include "CardWindowFixture.h"
 #include "cardswap/model/TableCommands.h"
 #include "cardswap/ui/CardGameWindow.h"
 #include "cardswap/ui/CardItem.h"
@@ -8,7 +9,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QGraphicsView>
 #include <QLabel>
@@ -45,50 +45,19 @@ constexpr int Card(int block, int value)
     return (block - 1) * 13 + value;
 }
 
-// Does not wait, and lets a test act in the middle of a paced command.
-struct HookedPacer : shell::ui::InstantPacer {
-    void pause(double seconds) override
-    {
-        InstantPacer::pause(seconds);
-        if (onPause)
-            onPause();
-    }
-    std::function<void()> onPause;
-};
-
-class PellowWindow : public ::testing::Test {
+class PellowWindow : public cardswap::test::CardWindowTest {
 protected:
-    void SetUp() override
+    PellowWindow()
+        : CardWindowTest(Edition::Pellow)
     {
-        cardswap::ui::TableServices services;
-        services.pacer = &pacer;
-        services.sound = [this](const std::string& command) { sounds.push_back(command); };
-        services.now = [this] { return now; };
-        services.random = &random;
-        services.folder = folder.path() + QLatin1Char('/');
-        window = std::make_unique<CardGameWindow>(Edition::Pellow, services);
-        window->start();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     QAction* action(const char* name) const
     {
-        QAction* found = window->findChild<QAction*>(QLatin1String(name));
+        QAction* found = CardWindowTest::action(name);
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    PlayForm* form() const { return window->playForm(); }
-    CardTableState& state() const { return form()->table().state; }
-    QGraphicsView* view() const { return form()->view(); }
-
-    QPoint pointIn(int n, QPointF inside) const
-    {
-        CardItem* item = form()->card(n);
-        return view()->mapFromScene(item->mapToScene(inside));
-    }
-    QPoint centreOf(int n) const { return pointIn(n, form()->card(n)->boundingRect().center()); }
-    void click(int n) const { QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, centreOf(n)); }
-    void hover(int n, QPointF inside) const { QTest::mouseMove(view()->viewport(), pointIn(n, inside)); }
 
     // Deals a crafted layout the way Open does once a record was chosen.
     void dealLayout(const std::vector<int>& rowOrder, cardswap::CardSetOption option)
@@ -103,25 +72,7 @@ protected:
         window->dealOpenedGame();
     }
 
-    int visibleCards() const
-    {
-        int count = 0;
-        for (int n = 1; n <= cardswap::MaxCards; ++n)
-            if (form()->card(n) && form()->card(n)->isVisible())
-                ++count;
-        return count;
-    }
-    int plays() const
-    {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), "play voice1 from 0"));
-    }
-
-    QTemporaryDir folder;
-    HookedPacer pacer;
-    std::vector<std::string> sounds;
-    shell::DateTime now = shell::DateTime::FromParts(2024, 3, 9, 14, 5, 30);
-    shell::SeededRandom random{20240309};
-    std::unique_ptr<CardGameWindow> window;
+    int visibleCards() const { return shownIn(1, cardswap::MaxCards); }
 };
 
 // Every row in full order, king to ace of one suit, for the first pack.
@@ -569,12 +520,6 @@ TEST_F(PellowWindow, ExitClosesLikeTheCloseBox)
     EXPECT_EQ(sounds, std::vector<std::string>{"close voice1"});
 }
 
-std::string FileText(const QTemporaryDir& dir, const char* name)
-{
-    QFile file(dir.filePath(QLatin1String(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
-
 TEST_F(PellowWindow, SaveAsStoresTheDealtGameAndOpenDealsItAgain)
 {
     action("mnNG")->trigger();
@@ -592,7 +537,7 @@ TEST_F(PellowWindow, SaveAsStoresTheDealtGameAndOpenDealsItAgain)
     EXPECT_EQ(text2->text(), window->gameId());
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command2(0)")), Qt::LeftButton);
 
-    const std::string history = FileText(folder, "History1.hst");
+    const std::string history = fileText("History1.hst").value_or("");
     ASSERT_EQ(history.size(), 417u + 2);
     EXPECT_EQ(history.substr(0, 16),
               (window->gameId() + QString(16, QLatin1Char(' '))).left(16).toStdString());
@@ -613,7 +558,7 @@ TEST_F(PellowWindow, SaveAsStoresTheDealtGameAndOpenDealsItAgain)
 
     // Closing the window keeps the new player as the current one.
     window->close();
-    EXPECT_EQ(FileText(folder, "Players.cmb"), "Anna,  0 \r\n");
+    EXPECT_EQ(fileText("Players.cmb").value_or(""), "Anna,  0 \r\n");
 }
 
 TEST_F(PellowWindow, SaveAndSaveAsWaitForTheFirstDeal)
