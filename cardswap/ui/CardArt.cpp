@@ -294,8 +294,11 @@ void DrawFramed(QPainter& p, const Card& c)
     p.drawRoundedRect(frame, radius * 0.5, radius * 0.5);
     p.setPen(Qt::NoPen);
 
+    // A small suit beside every badge: where this card lies under another one, as murrel's targets
+    // do, only a strip along its top edge shows, and the badge alone tells no suit.
     if (!RoomForPips(w, h)) {
         DrawBadge(p, c, QRectF(1, 1, 0.5 * w, 0.36 * h));
+        DrawSuit(p, c.suit, QRectF(0.56 * w, 0.05 * h, 0.3 * w, 0.22 * h), c.colour());
         DrawSuit(p, c.suit, QRectF(0.36 * w, 0.40 * h, 0.52 * w, 0.5 * h), c.colour());
         return;
     }
@@ -307,6 +310,7 @@ void DrawFramed(QPainter& p, const Card& c)
             p.rotate(180);
         }
         DrawBadge(p, c, QRectF(0.02 * w, 0.02 * h, 0.22 * w, 0.17 * h));
+        DrawSuit(p, c.suit, QRectF(0.25 * w, 0.035 * h, 0.12 * w, 0.09 * h), c.colour());
         p.restore();
     }
 

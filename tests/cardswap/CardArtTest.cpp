@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -96,6 +97,29 @@ TEST(CardFace, RedSuitsAreRedAndBlackSuitsHaveNoRed)
             else
                 EXPECT_EQ(red, 0) << picture;
         }
+}
+
+// murrel shows of a target only the strip above the top card lying on it, so that strip has to tell
+// the target's suit, also from the other suit of its colour. Card sizes and strip heights of its
+// table on screens of 1024 x 768, 1280 x 1024, 1366 x 768 and 1920 x 1080.
+TEST(CardFace, TheTopStripOfASecondDesignCardTellsItsSuit)
+{
+    struct Table {
+        QSize card;
+        int strip;
+    };
+    const Table tables[] = {{{66, 84}, 20}, {{83, 116}, 25}, {{88, 70}, 26}, {{124, 98}, 37}};
+    for (const Table& table : tables)
+        for (int value = 1; value <= 13; ++value)
+            for (const auto& [one, other] : {std::pair(1, 2), std::pair(3, 4)}) {
+                const QImage a = Image(CardFace(52 + (one - 1) * 13 + value, table.card))
+                                     .copy(0, 0, table.card.width(), table.strip);
+                const QImage b = Image(CardFace(52 + (other - 1) * 13 + value, table.card))
+                                     .copy(0, 0, table.card.width(), table.strip);
+                EXPECT_GT(DifferentPixels(a, b), 12)
+                    << "value " << value << ", suits " << one << " and " << other << " at "
+                    << table.card.width() << "x" << table.card.height();
+            }
 }
 
 TEST(CardFace, PicturesOutsideThePacksAndEmptySizesGiveNothing)
