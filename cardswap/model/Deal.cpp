@@ -40,6 +40,8 @@ void CardTable::LoadCards(TableWindow& window, const DealGeometry& geometry, boo
     state.StartTime = now;
     state.clockRunning = true;
     state.Score = 0;
+    // The menu bar would otherwise show the last game's count until the first swap of this one.
+    window.scoreChanged();
     state.ClockHidden = false;
 }
 

@@ -214,6 +214,12 @@ TEST_F(MurrelWindow, ASwapTradesTwoTopCardsAndCountsWhileTargetsTakeNoClick)
     EXPECT_EQ(form()->card(b)->pos(), placeA);
     EXPECT_EQ(state().Score, 1);
     EXPECT_EQ(action("mnuScore")->text(), "   Score:    1   ");
+
+    // The next game counts from 0, and the menu bar says so from its deal on, not the last game's.
+    action("mnNG")->trigger();
+    EXPECT_EQ(action("mnuScore")->text(), "   Score:    0   ");
+    dealAlmostCovered(13);
+    EXPECT_EQ(action("mnuScore")->text(), "   Score:    0   ");
 }
 
 TEST_F(MurrelWindow, TooltipTellsTheCardsNumber)

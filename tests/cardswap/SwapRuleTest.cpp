@@ -137,6 +137,7 @@ TEST_F(Selecting, ScoreCaptionKeepsItsBlanksAroundTheNumber)
 TEST_F(Selecting, NoScoreSwapsAreNotCounted)
 {
     table.state.NoScore = true;
+    window.clear(); // the deal's own showing of the score of 0
     table.Click(window, 2, Order::Full);
     table.Click(window, 15, Order::Full);
     EXPECT_EQ(CardAt(table, 1, 2), 15);
