@@ -50,6 +50,8 @@ void CardTable::unloadImages(TableWindow& window)
     for (int n = 1; n <= MaxCards; ++n)
         state.Image1[n] = CardImage{};
     nextZ_ = 0;
+    // No zoom click may reach a card of the game that goes.
+    state.lastCardUnderMouse = 0;
     window.imagesUnloaded();
 }
 

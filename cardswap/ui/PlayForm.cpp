@@ -290,6 +290,11 @@ void PlayForm::imagesUnloaded()
     for (CardItem* item : cards_)
         if (item)
             item->hide();
+    // The hints showed cards of the game that goes; the next game's come with the mouse.
+    if (zoom_)
+        zoom_->hide();
+    if (suitPanel_)
+        suitPanel_->hide();
 }
 
 void PlayForm::scoreChanged()

@@ -113,6 +113,17 @@ TEST_F(PellowDeal, StartsTheGameClean)
     }
 }
 
+TEST_F(PellowDeal, TheNextDealForgetsTheCardLastUnderTheMouse)
+{
+    DealOpened(table, window, IdentityLayout(52), CardSetOption::OneSet, false);
+    table.MouseOver(5, 100, 100, true);
+    DealOpened(table, window, IdentityLayout(52), CardSetOption::OneSet, false);
+    // A zoom click now belongs to no card: card 5 of the new deal was never pointed at.
+    table.ZoomClick(window, Order::Full);
+    EXPECT_EQ(table.state.selection.count, 0);
+    EXPECT_FALSE(table.state.Image1[5].selected);
+}
+
 struct DealGeometryCase {
     const char* name;
     CardSetOption option;

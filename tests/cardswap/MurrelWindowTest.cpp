@@ -234,6 +234,23 @@ TEST_F(MurrelWindow, TooltipTellsTheCardsNumber)
     EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("Frame5")), nullptr);
 }
 
+TEST_F(MurrelWindow, ANewDealPutsAwayTheZoomPictureOfTheLastGame)
+{
+    action("mnNG")->trigger();
+    action("mnuZoom")->trigger();
+    hover(17, {300, 500});
+    cardswap::ui::CardItem* zoom = form()->zoom();
+    ASSERT_TRUE(zoom->isVisible());
+    const QPoint overZoom = view()->mapFromScene(zoom->sceneBoundingRect().center());
+
+    // The next game has another card at that place: the old picture would lie about it, and its
+    // click would select card 17 wherever the new deal put it.
+    action("mnNG")->trigger();
+    EXPECT_FALSE(zoom->isVisible());
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, overZoom);
+    EXPECT_FALSE(form()->card(17)->border());
+}
+
 TEST_F(MurrelWindow, ResizingTheWindowMovesNoCard)
 {
     action("mnNG")->trigger();

@@ -380,6 +380,12 @@ TEST_F(PellowWindow, SuitPanelOnlyOverTheLeftEdgeOfAFirstColumnCard)
     EXPECT_FALSE(panel->isVisible());
     hover(second, {150, 450});
     EXPECT_FALSE(panel->isVisible());
+
+    // The counts of a row of the last game do not stay over the next one.
+    hover(first, {150, 450});
+    ASSERT_TRUE(panel->isVisible());
+    action("mnNG")->trigger();
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(PellowWindow, ZoomPictureFollowsTheMouseWhileTickedAndClicksItsCard)
