@@ -295,6 +295,9 @@ void PlayForm::imagesUnloaded()
         zoom_->hide();
     if (suitPanel_)
         suitPanel_->hide();
+    // "Game Over!" belongs to the game that goes, not over the next one.
+    if (gameOver_->isVisible())
+        gameOver_->pressOk();
 }
 
 void PlayForm::scoreChanged()

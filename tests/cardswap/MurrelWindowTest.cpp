@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
@@ -301,6 +302,11 @@ TEST_F(MurrelWindow, CoveringTestHidesCoveredTargetsAndShowsThePanelAgainAfterLa
     EXPECT_EQ(shownIn(53, 104), 0);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->line(0)->text(), "Score:   3                ");
+
+    // The panel belongs to the won game: the next deal puts it away as its OK does.
+    action("mnNG")->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->blinkTimer()->isActive());
 }
 
 TEST_F(MurrelWindow, AStoredGameReopensAtItsOwnLevelWhileTheMenuKeepsItsTick)
