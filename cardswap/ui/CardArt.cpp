@@ -203,6 +203,19 @@ void DrawPips(QPainter& p, const Card& c, const QRectF& area, double pip)
 
 // Values 2..10 show their pips only where a pip stays big enough to read; smaller cards show one
 // large suit beside a large index.
+// Draws the corner once at the top left, then again turned about the centre for the bottom right.
+template <typename DrawCorner> void AtBothCorners(QPainter& p, double w, double h, DrawCorner draw)
+{
+    p.save();
+    draw();
+    p.restore();
+    p.save();
+    p.translate(w, h);
+    p.rotate(180);
+    draw();
+    p.restore();
+}
+
 bool RoomForPips(double w, double h)
 {
     return w >= 80 && h >= 84;
@@ -226,17 +239,10 @@ void DrawClassic(QPainter& p, const Card& c)
         return;
     }
 
-    // Corner index, then the same turned about the centre for the opposite corner.
-    for (int corner = 0; corner < 2; ++corner) {
-        p.save();
-        if (corner == 1) {
-            p.translate(w, h);
-            p.rotate(180);
-        }
+    AtBothCorners(p, w, h, [&] {
         DrawText(p, text, QRectF(0.04 * w, 0.05 * h, 0.18 * w, 0.12 * h), c.colour(), false);
         DrawSuit(p, c.suit, QRectF(0.05 * w, 0.20 * h, 0.16 * w, 0.09 * h), c.colour());
-        p.restore();
-    }
+    });
 
     const double pip = std::min(0.16 * w, 0.14 * h);
     if (c.value == 1) {
@@ -303,16 +309,10 @@ void DrawFramed(QPainter& p, const Card& c)
         return;
     }
 
-    for (int corner = 0; corner < 2; ++corner) {
-        p.save();
-        if (corner == 1) {
-            p.translate(w, h);
-            p.rotate(180);
-        }
+    AtBothCorners(p, w, h, [&] {
         DrawBadge(p, c, QRectF(0.02 * w, 0.02 * h, 0.22 * w, 0.17 * h));
         DrawSuit(p, c.suit, QRectF(0.25 * w, 0.035 * h, 0.12 * w, 0.09 * h), c.colour());
-        p.restore();
-    }
+    });
 
     const double pip = std::min(0.15 * w, 0.13 * h);
     if (c.value == 1) {
