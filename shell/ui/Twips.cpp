@@ -1,8 +1,11 @@
 #include "shell/ui/Twips.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QPalette>
 #include <QWidget>
 #include <cmath>
+#include <iterator>
 
 namespace shell::ui {
 
@@ -48,8 +51,49 @@ QFont SceneFont(const QString& family, double points, bool bold, bool italic, bo
     return MakeFont(family, static_cast<int>(std::lround(points * TwipsPerPoint)), bold, italic, underline);
 }
 
+namespace {
+
+QColor SystemColour(unsigned index)
+{
+    const QPalette palette = QApplication::palette();
+    switch (index) {
+    case 5: // window background
+        return palette.color(QPalette::Base);
+    case 8: // window text
+        return palette.color(QPalette::Text);
+    case 13: // highlight
+        return palette.color(QPalette::Highlight);
+    case 14: // highlighted text
+        return palette.color(QPalette::HighlightedText);
+    case 15: // button face
+        return palette.color(QPalette::Button);
+    case 18: // button text
+        return palette.color(QPalette::ButtonText);
+    case 17: // grey text
+        return palette.color(QPalette::Disabled, QPalette::Text);
+    case 23: // tooltip text
+        return palette.color(QPalette::ToolTipText);
+    case 24: // tooltip background
+        return palette.color(QPalette::ToolTipBase);
+    default:
+        break;
+    }
+    // The classic desktop scheme for the colours the palette has no role for.
+    static constexpr unsigned classic[] = {
+        0xC8D0D4, 0xA56E3A, 0x6A240A, 0x808080, 0xC8D0D4, 0xFFFFFF, 0x000000, 0x000000, 0x000000,
+        0xFFFFFF, 0xC8D0D4, 0xC8D0D4, 0x808080, 0x6A240A, 0xFFFFFF, 0xC8D0D4, 0x808080, 0x808080,
+        0x000000, 0xC8D0D4, 0xFFFFFF, 0x404040, 0xC8D0D4, 0x000000, 0xE1FFFF,
+    };
+    const unsigned value = index < std::size(classic) ? classic[index] : 0;
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+} // namespace
+
 QColor ColorValue(unsigned value)
 {
+    if (value & 0x80000000u)
+        return SystemColour(value & 0xFFu);
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 

@@ -24,7 +24,10 @@ QFont WidgetFont(const QString& family, double points, bool bold = false, bool i
 QFont SceneFont(const QString& family, double points, bool bold = false, bool italic = false,
                 bool underline = false);
 
-// A colour value as the games write it: red in the low byte (0x0000FF is red).
+// A colour value as the games write it: red in the low byte (0x0000FF is red). A value with its
+// top bit set names a system colour by its index in the low byte (0x8000000F the button face,
+// 0x8000000E the highlighted text): the application palette's colour where it has one, the
+// classic desktop colour otherwise.
 QColor ColorValue(unsigned value);
 
 } // namespace shell::ui
