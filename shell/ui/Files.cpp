@@ -49,4 +49,13 @@ std::string ToLatin1(const QString& text)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+std::optional<std::string> TypedLatin1(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return std::nullopt;
+    }
+    return ToLatin1(text);
+}
+
 } // namespace shell::ui

@@ -17,8 +17,10 @@ std::optional<std::string> ReadFileBytes(const QString& path);
 // full disk leaves the old file or the new one, never half of one.
 bool WriteFileAtomically(const QString& path, const std::string& bytes);
 
-// Single-byte model text to and from Qt strings.
+// Single-byte model text to and from Qt strings. ToLatin1 turns what Latin-1 cannot hold into
+// "?"; text the player typed goes through TypedLatin1 instead, which refuses it.
 QString FromLatin1(const std::string& text);
 std::string ToLatin1(const QString& text);
+std::optional<std::string> TypedLatin1(const QString& text);
 
 } // namespace shell::ui
