@@ -7,6 +7,7 @@
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/Twips.h"
 
+#include <QDir>
 #include <QGraphicsLineItem>
 #include <QMenu>
 #include <QMenuBar>
@@ -115,6 +116,24 @@ TEST_F(SorvaneWindow, NewGameShowsAFullBoardAndItsIdentifier)
     const auto dump = shell::ui::ReadFileBytes(path("qwe.txt"));
     ASSERT_TRUE(dump);
     EXPECT_EQ(*dump, FormatPartnerCounts(game().PartnerCount));
+}
+
+std::string Fixture(const char* name)
+{
+    return shell::ui::ReadFileBytes(QStringLiteral(FIXTURES_DIR "/") + QLatin1String(name))
+        .value_or("missing");
+}
+
+TEST_F(SorvaneWindow, WritesThePartnerCountsOfEveryBoard)
+{
+    action("mnuNew_Open(0)")->trigger();
+    EXPECT_EQ(shell::ui::ReadFileBytes(path("qwe.txt")), Fixture("qwe-identity.txt"));
+    // A dump that cannot be written is no matter for the game.
+    QFile::remove(path("qwe.txt"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("qwe.txt")));
+    action("mnuNew_Open(0)")->trigger();
+    EXPECT_TRUE(view()->circle(50)->isVisible());
+    EXPECT_EQ(text("Label2(0)"), QStringLiteral("0"));
 }
 
 TEST_F(SorvaneWindow, NewWhileACircleBlinksLeavesNothingSelected)
@@ -242,6 +261,12 @@ TEST_F(FreeSorvaneWindow, HasFourColumnsAndWhiteFreeCells)
         EXPECT_EQ(game().board.cells[static_cast<std::size_t>(i)].tag() % 5, 0);
     }
     EXPECT_EQ(window->gameOverPanel()->geometry(), shell::ui::TwipRect(900, 3210, 4695, 2445));
+}
+
+TEST_F(FreeSorvaneWindow, WritesThePartnerCountsOfEveryBoard)
+{
+    action("mnuNew_Open(0)")->trigger();
+    EXPECT_EQ(shell::ui::ReadFileBytes(path("qwe.txt")), Fixture("qwe-identity.txt"));
 }
 
 TEST_F(FreeSorvaneWindow, TradeWithAFreeCellStartsTheClock)
