@@ -230,6 +230,24 @@ TEST_F(SorvaneWindow, MissingHelpFileShowsALineSayingSo)
     window->helpFile()->window()->close();
 }
 
+TEST_F(SorvaneWindow, WhileAPanelWaitsTheStoreCommandsOnlyBringItToTheFront)
+{
+    action("mnuNew_Open(0)")->trigger();
+    clickLabel(0);
+    auto* panel = new QWidget(window->centralWidget());
+    panel->setObjectName(QStringLiteral("Frame2"));
+    panel->show();
+    auto* other = new QWidget(window->centralWidget());
+    other->show(); // now above the panel
+    window->OpenWait = 1;
+    action("mnuNew_Open(0)")->trigger();
+    EXPECT_EQ(game().SelectState, 1); // no new board
+    EXPECT_EQ(window->centralWidget()->children().last(), panel);
+    window->OpenWait = 0;
+    action("mnuNew_Open(0)")->trigger();
+    EXPECT_EQ(game().SelectState, 0);
+}
+
 TEST_F(SorvaneWindow, ClosingEndsEveryPanelWait)
 {
     window->SaveWait = 1;
