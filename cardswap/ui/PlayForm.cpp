@@ -5,7 +5,6 @@
 #include "cardswap/ui/SuitPanel.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
-#include "shell/ui/LocalNow.h"
 #include "shell/ui/MciSound.h"
 #include "shell/ui/Twips.h"
 
@@ -136,7 +135,7 @@ PlayForm::~PlayForm() = default;
 
 shell::DateTime PlayForm::now() const
 {
-    return services_.now ? services_.now() : shell::ui::LocalNow();
+    return services_.now ? services_.now() : LocalNow();
 }
 
 void PlayForm::load()

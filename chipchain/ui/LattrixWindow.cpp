@@ -8,7 +8,7 @@
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/HelpWindows.h"
-#include "shell/ui/LocalNow.h"
+#include "shell/ui/LocalTime.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
