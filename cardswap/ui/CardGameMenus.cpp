@@ -11,27 +11,14 @@ namespace cardswap::ui {
 
 namespace {
 
+using shell::ui::AddItem;
 using shell::ui::AddMenu;
 using shell::ui::AddSubmenu;
-const auto AddItem = shell::ui::AddMenuItem;
+using shell::ui::MakeChoice;
 
 // The rows of dashes between groups are ordinary items that do nothing when chosen.
 const QString ShortDashes = QStringLiteral("--------");
 const QString LongDashes = QStringLiteral("-------------------");
-
-// Ticked items of which exactly one stays ticked: choosing the ticked one again keeps it. Ticked
-// by hand rather than by an exclusive group, so that they show check marks, not radio buttons.
-void MakeChoice(const std::vector<QAction*>& items, std::size_t ticked = 0)
-{
-    for (QAction* item : items) {
-        item->setCheckable(true);
-        QObject::connect(item, &QAction::triggered, item, [items, item] {
-            for (QAction* other : items)
-                other->setChecked(other == item);
-        });
-    }
-    items[ticked]->setChecked(true);
-}
 
 void AddGameMenu(QMenuBar* bar, CardGameMenus& m)
 {

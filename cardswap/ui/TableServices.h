@@ -2,7 +2,7 @@
 
 #include "shell/model/DateTime.h"
 #include "shell/model/Random.h"
-#include "shell/ui/LocalNow.h"
+#include "shell/ui/LocalTime.h"
 #include "shell/ui/Pacer.h"
 
 #include <QString>

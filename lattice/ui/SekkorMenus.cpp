@@ -10,14 +10,14 @@ namespace lattice::ui {
 
 namespace {
 
+using shell::ui::AddItem;
 using shell::ui::AddMenu;
 using shell::ui::AddSubmenu;
-const auto AddItem = shell::ui::AddMenuItem;
 
 // The rows between groups are items of equals signs that do nothing.
 void AddSeparator(QMenu* menu, const char* name, int width, bool enabled = false)
 {
-    AddItem(menu, QLatin1String(name), QString(width, QLatin1Char('=')))->setEnabled(enabled);
+    AddItem(menu, name, QString(width, QLatin1Char('=')))->setEnabled(enabled);
 }
 
 template <std::size_t N>
@@ -58,7 +58,7 @@ SekkorMenus BuildSekkorMenus(QMenuBar* bar)
     // The identifier belongs to the window's own bar, never to a desktop-wide one.
     bar->setNativeMenuBar(false);
 
-    QMenu* game = AddMenu(bar, QStringLiteral("mnPlay"), QStringLiteral("&Game"));
+    QMenu* game = AddMenu(bar, "mnPlay", QStringLiteral("&Game"));
     m.mnNew = AddItem(game, QStringLiteral("mnNew"), QStringLiteral("&New"));
     m.mnOpen = AddItem(game, QStringLiteral("mnOpen"), QStringLiteral("&Open"));
     AddSeparator(game, "mnBlnk1", GameRule);
@@ -67,8 +67,8 @@ SekkorMenus BuildSekkorMenus(QMenuBar* bar)
     AddSeparator(game, "mnBlnk2", GameRule);
     m.mnExit = AddItem(game, QStringLiteral("mnExit"), QStringLiteral("E&xit"));
 
-    QMenu* tools = AddMenu(bar, QStringLiteral("mnTools"), QStringLiteral("&Tools"));
-    QMenu* size = AddSubmenu(tools, QStringLiteral("mnDesk"), QStringLiteral("Si&ze"));
+    QMenu* tools = AddMenu(bar, "mnTools", QStringLiteral("&Tools"));
+    QMenu* size = AddSubmenu(tools, "mnDesk", QStringLiteral("Si&ze"));
     AddGroup<6>(size, m.mnOp, "mnOp",
                 {QStringLiteral("&4"), QStringLiteral("&5"), QStringLiteral("&6"), QStringLiteral("&7"),
                  QStringLiteral("&8"), QStringLiteral("&9")});
@@ -87,7 +87,7 @@ SekkorMenus BuildSekkorMenus(QMenuBar* bar)
     m.mnGrid = AddItem(tools, QStringLiteral("mnGrid"), QStringLiteral("&Grid"));
     m.mnGrid->setCheckable(true);
 
-    QMenu* help = AddMenu(bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    QMenu* help = AddMenu(bar, "mnuHelp", QStringLiteral("&Help"));
     m.mnuRules = AddItem(help, QStringLiteral("mnuRules"), QStringLiteral("Game Rules"));
     m.mnuAbout = AddItem(help, QStringLiteral("mnuAbout"), QStringLiteral("About"));
 

@@ -6,7 +6,7 @@
 #include "shell/model/Text.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/HelpWindows.h"
-#include "shell/ui/LocalNow.h"
+#include "shell/ui/LocalTime.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
