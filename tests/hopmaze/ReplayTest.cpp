@@ -5,17 +5,12 @@
 namespace hopmaze::test {
 namespace {
 
-// A saved game on the unshuffled 7 x 7 board from column 4, won in three hops up column 4.
+// The won game opened over a board of another size.
 class Replay : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SavedGame saved;
-        saved.id = "saved";
-        saved.rows = saved.columns = 7;
-        saved.startColumn = 4;
-        saved.pieceCell = CraftedLayout(7, 7);
-        saved.moves = {0, 32, 18, 4};
+        const SavedGame saved = WonSevenBySeven("saved");
         // Played first on another board, of another size.
         game = BuiltGame(9, 12, 1);
         game.ChooseRows(0);
