@@ -74,6 +74,7 @@ void EditListPanel::ask(const QStringList& names)
         cmb2_->addItems(names);
         cmb2_->setCurrentIndex(-1);
     }
+    cmb2_->setFocus();
     EditWait = 1;
 }
 

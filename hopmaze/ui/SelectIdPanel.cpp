@@ -40,6 +40,7 @@ void SelectIdPanel::ask(const QStringList& names)
         cmb1_->setCurrentIndex(-1);
         cmb1_->clearEditText();
     }
+    cmb1_->setFocus();
     OpenWait = 1;
 }
 
