@@ -58,6 +58,9 @@ TEST_F(SorvaneWindow, StartsWithItsMenusAndNoGame)
     EXPECT_FALSE(find(QStringLiteral("Frame3"))->isEnabled());
     EXPECT_FALSE(find(QStringLiteral("Picture1"))->isEnabled());
     EXPECT_FALSE(find(QStringLiteral("Picture2"))->isEnabled());
+    // The window may be sized; nothing on it moves.
+    window->resize(600, 700);
+    EXPECT_EQ(find(QStringLiteral("Frame3"))->geometry(), shell::ui::TwipRect(30, 30, 6045, 5955));
 
     // Clicks on the frame and the strips do nothing.
     clickLabel(0);
