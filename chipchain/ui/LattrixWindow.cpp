@@ -1,7 +1,10 @@
 #include "chipchain/ui/LattrixWindow.h"
 
 #include "chipchain/ui/BoardView.h"
+#include "chipchain/ui/ColorDialog.h"
+#include "chipchain/ui/OptionsDialog.h"
 #include "chipchain/ui/StatusStrip.h"
+#include "chipchain/ui/SwatchLabel.h"
 #include "shell/model/GameId.h"
 #include "shell/model/Text.h"
 #include "shell/ui/Dialogs.h"
@@ -94,12 +97,10 @@ void LattrixWindow::createControls()
     PlaceTwips(list2_, 4410, 4830, 2565, 645);
 
     for (int i = 0; i < 13; ++i) {
-        auto* swatch = new QLabel(surface_);
-        swatch->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+        auto* swatch = new SwatchLabel(QStringLiteral("Label2(%1)").arg(i), surface_);
+        swatch->setColor(colors_[static_cast<std::size_t>(i)]);
         PlaceTwips(swatch, SwatchPlaces[i][0], SwatchPlaces[i][1], 315, 315);
         swatches_[static_cast<std::size_t>(i)] = swatch;
-        PaintBack(swatch, colors_[static_cast<std::size_t>(i)]);
     }
 
     strip_ = new StatusStrip(surface_);
@@ -140,6 +141,7 @@ void LattrixWindow::connectMenus()
     connect(menus_.mnuSave[1], &QAction::triggered, this, [this] { saveGame(1); });
     // Exit leaves the way the close box does, so that the settings are written.
     connect(menus_.mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(menus_.mnuOpt, &QAction::triggered, this, &LattrixWindow::openOptions);
     connect(menus_.mnuRules, &QAction::triggered, help_, &shell::ui::HelpWindows::openRules);
     connect(menus_.mnuAbout, &QAction::triggered, help_, &shell::ui::HelpWindows::openAbout);
 }
@@ -172,7 +174,7 @@ void LattrixWindow::setColor(int item, std::int32_t value)
     if (item < 0 || item >= static_cast<int>(colors_.size()))
         return;
     colors_[static_cast<std::size_t>(item)] = value;
-    PaintBack(swatches_[static_cast<std::size_t>(item)], value);
+    swatches_[static_cast<std::size_t>(item)]->setColor(value);
 }
 
 void LattrixWindow::setGameId(const std::string& id)
@@ -348,12 +350,74 @@ void LattrixWindow::GameOver()
     panel_->blinkLabel()->show();
 }
 
+OptionsDialog* LattrixWindow::optionsDialog() const
+{
+    return options_;
+}
+
+void LattrixWindow::openOptions()
+{
+    // One wait at a time: a second Options only brings the dialog up.
+    if (options_) {
+        options_->raise();
+        options_->activateWindow();
+        return;
+    }
+    options_ = new OptionsDialog(targets_, this);
+    connect(options_, &OptionsDialog::okClicked, this, &LattrixWindow::optionsOk);
+    connect(options_, &OptionsDialog::cancelled, this, &LattrixWindow::optionsCancel);
+    options_->load(ReadParms(shell::ui::ReadFileBytes(folder_ + QStringLiteral("Parms.dat"))),
+                   frameGeometry().topLeft());
+    optionsWait_ = 1;
+}
+
+void LattrixWindow::optionsOk()
+{
+    if (!options_)
+        return;
+    optionsWait_ = 0;
+    params_ = options_->parameters();
+    for (int c = 1; c <= 10; ++c)
+        setColor(c, options_->deckColor(c - 1));
+    setColor(ChipFillItem, options_->chipColor(0));
+    setColor(ChipNumberItem, options_->chipColor(1));
+    showParameters();
+    // The settings apply and the game starts even when the file cannot be written; the old file
+    // then stays whole.
+    if (!writeParms())
+        shell::ui::Dialogs::current().critical(
+            this, windowTitle(), QStringLiteral("The settings could not be written to Parms.dat."));
+    unloadOptions();
+    newGame();
+}
+
+void LattrixWindow::optionsCancel()
+{
+    optionsWait_ = 2;
+    unloadOptions();
+}
+
+void LattrixWindow::unloadOptions()
+{
+    if (!options_)
+        return;
+    // The colour dialog goes with it, so that its OK never writes into a swatch that is gone.
+    if (ColorDialog* colors = options_->colorDialog())
+        colors->close();
+    options_->hide();
+    options_->deleteLater();
+    options_ = nullptr;
+}
+
 void LattrixWindow::openGame() {}
 
 void LattrixWindow::saveGame(int /*index*/) {}
 
 void LattrixWindow::closeEvent(QCloseEvent* event)
 {
+    // An Options dialog still open ends as a cancel: nothing of it is applied.
+    if (options_)
+        optionsCancel();
     // The settings are written at every close; a failed write is told but does not hold the close.
     if (!writeParms())
         shell::ui::Dialogs::current().critical(
