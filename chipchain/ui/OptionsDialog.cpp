@@ -66,6 +66,11 @@ OptionsDialog::OptionsDialog(EditTargets& targets, QWidget* parent)
 
 OptionsDialog::~OptionsDialog() = default;
 
+ColorDialog* OptionsDialog::colorDialog() const
+{
+    return colorDialog_;
+}
+
 QGroupBox* OptionsDialog::makeFrame(const char* name, const QString& caption, unsigned captionColor,
                                     double left, double top, double width, double height)
 {

@@ -43,7 +43,7 @@ public:
     SwatchLabel* deckSwatch(int k) const { return label1_[static_cast<std::size_t>(k)]; }
     SwatchLabel* chipSwatch(int k) const { return label4_[static_cast<std::size_t>(k)]; }
     QLabel* deckCaption(int k) const { return label2_[static_cast<std::size_t>(k)]; }
-    ColorDialog* colorDialog() const { return colorDialog_; }
+    ColorDialog* colorDialog() const;
 
     // The handlers: scroll bar Change, swatch clicks, Reset.
     void scrollChanged(int i);
