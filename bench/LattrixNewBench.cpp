@@ -3,10 +3,11 @@
 #include "chipchain/ui/LattrixWindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -72,11 +73,5 @@ BENCHMARK(FirstNewLargestBoard)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }
