@@ -1,0 +1,92 @@
+#include "chipchain/model/Replay.h"
+
+#include <gtest/gtest.h>
+
+using chipchain::Replay;
+using chipchain::SavedMove;
+using Direction = chipchain::Replay::Direction;
+
+namespace {
+
+const std::vector<SavedMove> Walk{{125, 113, 3}, {136, 137, 2}, {124, 136, 1}};
+
+Replay Loaded()
+{
+    Replay replay;
+    replay.load(Walk);
+    return replay;
+}
+
+TEST(Replay, StepsForwardAndBackOverTheLoadedMoves)
+{
+    Replay replay = Loaded();
+    EXPECT_EQ(replay.positionText(), "0 of 3");
+    EXPECT_FALSE(replay.sliderUsed());
+
+    struct Change {
+        int value;
+        Direction direction;
+        SavedMove move;
+        const char* text;
+    };
+    const std::vector<Change> changes{
+        {1, Direction::Forward, Walk[0], "1 of 3"}, {2, Direction::Forward, Walk[1], "2 of 3"},
+        {3, Direction::Forward, Walk[2], "3 of 3"}, {2, Direction::Back, Walk[2], "2 of 3"},
+        {1, Direction::Back, Walk[1], "1 of 3"},    {0, Direction::Back, Walk[0], "0 of 3"},
+    };
+    for (const Change& c : changes) {
+        const Replay::Step step = replay.change(c.value, true);
+        EXPECT_EQ(step.direction, c.direction) << c.text;
+        EXPECT_EQ(step.move, c.move) << c.text;
+        EXPECT_EQ(replay.positionText(), c.text);
+    }
+    EXPECT_TRUE(replay.sliderUsed());
+}
+
+// The keyboard can move the scroll bar by more than one: no step, and the position stays until
+// the scroll bar is next to it again.
+TEST(Replay, AJumpIsNoStep)
+{
+    Replay replay = Loaded();
+    replay.change(1, false);
+    EXPECT_EQ(replay.change(3, true).direction, Direction::None);
+    EXPECT_EQ(replay.positionText(), "1 of 3");
+    EXPECT_EQ(replay.change(3, true).direction, Direction::None);
+    EXPECT_EQ(replay.change(2, true).direction, Direction::Forward);
+    EXPECT_EQ(replay.positionText(), "2 of 3");
+}
+
+TEST(Replay, NothingLiesBeforeTheStartOrAfterTheEnd)
+{
+    Replay replay = Loaded();
+    EXPECT_EQ(replay.change(-1, false).direction, Direction::None);
+    for (int v = 1; v <= 3; ++v)
+        replay.change(v, true);
+    EXPECT_EQ(replay.change(4, true).direction, Direction::None);
+    EXPECT_EQ(replay.positionText(), "3 of 3");
+}
+
+TEST(Replay, TheFirstStepAfterABuildStartsAStoppedClockOnce)
+{
+    Replay replay = Loaded();
+    EXPECT_TRUE(replay.change(1, false).startClock);
+    EXPECT_FALSE(replay.change(2, false).startClock); // the scroll bar was used since the build
+    replay.rebuilt();
+    EXPECT_FALSE(replay.change(3, true).startClock); // running already
+
+    // A first change that is no step uses the scroll bar up without starting the clock.
+    Replay jumped = Loaded();
+    EXPECT_FALSE(jumped.change(2, false).startClock);
+    EXPECT_FALSE(jumped.change(1, false).startClock);
+}
+
+TEST(Replay, ALoadStartsAgainFromTheStart)
+{
+    Replay replay = Loaded();
+    replay.change(1, true);
+    replay.load({{0, 1, 1}});
+    EXPECT_EQ(replay.position(), 0);
+    EXPECT_EQ(replay.positionText(), "0 of 1");
+}
+
+} // namespace
