@@ -1,6 +1,7 @@
 #pragma once
 
-#include "chipchain/model/SavedGame.h"
+#include "chipchain/model/Board.h"
+#include "chipchain/model/MoveLog.h"
 
 #include <string>
 #include <vector>
@@ -9,18 +10,18 @@ namespace chipchain {
 
 // The replay of an opened game on its scroll bar: how far it has gone (ReplayPos), whether the
 // scroll bar has moved since the last build (ReplaySliderUsed), and which step each change of the
-// scroll bar asks for. The board performs the steps.
+// scroll bar asks for.
 class Replay {
 public:
     enum class Direction { None, Forward, Back };
     struct Step {
         Direction direction = Direction::None;
-        SavedMove move;          // the loaded move stepped over, forward or back
+        LoggedMove move;         // the loaded move stepped over, forward or back
         bool startClock = false; // the first step since the build starts the clock
     };
 
     // Open: the loaded moves, none of them replayed.
-    void load(std::vector<SavedMove> moves);
+    void load(std::vector<LoggedMove> moves);
     // Every build: the clock may start again with the next step.
     void rebuilt() { sliderUsed_ = false; }
 
@@ -31,14 +32,20 @@ public:
     int position() const { return position_; }
     int count() const { return static_cast<int>(moves_.size()); }
     bool sliderUsed() const { return sliderUsed_; }
-    const std::vector<SavedMove>& moves() const { return moves_; }
+    const std::vector<LoggedMove>& moves() const { return moves_; }
     // Text1: "2 of 3".
     std::string positionText() const;
 
 private:
-    std::vector<SavedMove> moves_;
+    std::vector<LoggedMove> moves_;
     int position_ = 0;
     bool sliderUsed_ = false;
 };
+
+// Performs a step on the board as the player's pick, drag and drop would: forward the loaded
+// move, back its reverse, which may rise into the row above onto any colour. The log keeps leading
+// from the start to the board shown: a step back takes the move it undoes out of it again, and
+// steps only what the log holds, so a file whose moves do not fit the board cannot conjure chips.
+ReleaseResult PerformReplayStep(Board& board, const Replay::Step& step);
 
 } // namespace chipchain

@@ -78,26 +78,26 @@ constexpr long long Int32High = std::numeric_limits<std::int32_t>::max();
 std::string FormatSavedGameFile(const SavedGame& game)
 {
     std::string out;
-    for (const int count :
-         {game.rows, game.cols, game.chips, game.colors, static_cast<int>(game.moves.size())})
+    const GameParameters& p = game.params;
+    for (const int count : {p.Rows, p.Cols, p.Chips, p.Colors, static_cast<int>(game.moves.size())})
         AddLine(out, shell::PrintNumber(count));
-    // A system colour has the top bit set: it is written as the negative number it makes.
-    for (const std::uint32_t colour : game.colours)
-        AddLine(out, shell::PrintNumber(static_cast<std::int32_t>(colour)));
+    // A system colour has the top bit set and is kept as the negative number that makes.
+    for (const std::int32_t colour : game.colors)
+        AddLine(out, shell::PrintNumber(colour));
 
-    for (int r = 0; r < game.rows; ++r) {
+    for (int r = 0; r < p.Rows; ++r) {
         std::string line;
-        for (int c = 0; c < game.cols; ++c) {
+        for (int c = 0; c < p.Cols; ++c) {
             if (c > 0)
                 line += ", ";
-            line += shell::FormatNumber(game.boardBytes[static_cast<std::size_t>(r * game.cols + c)], "00");
+            line += shell::FormatNumber(game.boardBytes[static_cast<std::size_t>(r * p.Cols + c)], "00");
         }
         AddLine(out, line);
     }
 
-    if (game.chips > 0) {
+    if (p.Chips > 0) {
         std::string line;
-        for (int n = 0; n < game.chips; ++n) {
+        for (int n = 0; n < p.Chips; ++n) {
             if (n > 0)
                 line += ", ";
             line += shell::PrintNumber(game.chipStart[static_cast<std::size_t>(n)]);
@@ -105,7 +105,7 @@ std::string FormatSavedGameFile(const SavedGame& game)
         AddLine(out, line);
     }
 
-    for (const SavedMove& move : game.moves)
+    for (const LoggedMove& move : game.moves)
         AddLine(out, shell::FormatNumber(move.from, "0") + ", " + shell::FormatNumber(move.to, "00") + ", " +
                          shell::FormatNumber(move.chip, "00"));
     AddLine(out, "");
@@ -122,35 +122,36 @@ std::variant<SavedGame, SavedGameError> ParseSavedGameFile(std::string_view byte
     const auto cols = in.take("Cols", 0, MaxBoardSide);
     if (!rows || !cols)
         return fail();
-    game.rows = static_cast<int>(*rows);
-    game.cols = static_cast<int>(*cols);
-    const int cells = game.rows * game.cols;
+    GameParameters& p = game.params;
+    p.Rows = static_cast<int>(*rows);
+    p.Cols = static_cast<int>(*cols);
+    const int cells = p.Rows * p.Cols;
     const auto chips = in.take("Chips", 0, std::min(MaxChips, cells));
     const auto colors = in.take("Colors", 0, MaxColors);
     const auto steps = in.take("the step count", 0, Int32High);
     if (!chips || !colors || !steps)
         return fail();
-    game.chips = static_cast<int>(*chips);
-    game.colors = static_cast<int>(*colors);
+    p.Chips = static_cast<int>(*chips);
+    p.Colors = static_cast<int>(*colors);
 
-    for (std::size_t c = 0; c < game.colours.size(); ++c) {
+    for (std::size_t c = 0; c < game.colors.size(); ++c) {
         // Written signed; the same bits unsigned are taken too.
         const auto colour = in.take("colour " + std::to_string(c), Int32Low, 0xFFFFFFFFLL);
         if (!colour)
             return fail();
-        game.colours[c] = static_cast<std::uint32_t>(*colour);
+        game.colors[c] = static_cast<std::int32_t>(static_cast<std::uint32_t>(*colour));
     }
 
     game.boardBytes.reserve(static_cast<std::size_t>(cells));
     for (int i = 0; i < cells; ++i) {
-        const auto colour = in.take("the colour of cell " + std::to_string(i), 1, game.colors);
+        const auto colour = in.take("the colour of cell " + std::to_string(i), 1, p.Colors);
         if (!colour)
             return fail();
-        game.boardBytes.push_back(static_cast<int>(*colour));
+        game.boardBytes.push_back(static_cast<std::uint8_t>(*colour));
     }
 
     // Whether the start cells can stand is for the board to judge; they are only read here.
-    for (int n = 1; n <= game.chips; ++n) {
+    for (int n = 1; n <= p.Chips; ++n) {
         const auto cell = in.take("the start cell of chip " + std::to_string(n), Int32Low, Int32High);
         if (!cell)
             return fail();
@@ -162,7 +163,7 @@ std::variant<SavedGame, SavedGameError> ParseSavedGameFile(std::string_view byte
         const std::string what = "move " + std::to_string(s);
         const auto from = in.take(what + ": its from cell", 0, cells - 1);
         const auto to = in.take(what + ": its to cell", 0, cells - 1);
-        const auto chip = in.take(what + ": its chip", 1, game.chips);
+        const auto chip = in.take(what + ": its chip", 1, p.Chips);
         if (!from || !to || !chip)
             return fail();
         game.moves.push_back({static_cast<int>(*from), static_cast<int>(*to), static_cast<int>(*chip)});

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+using chipchain::LoggedMove;
 using chipchain::Replay;
-using chipchain::SavedMove;
 using Direction = chipchain::Replay::Direction;
 
 namespace {
 
-const std::vector<SavedMove> Walk{{125, 113, 3}, {136, 137, 2}, {124, 136, 1}};
+const std::vector<LoggedMove> Walk{{125, 113, 3}, {136, 137, 2}, {124, 136, 1}};
 
 Replay Loaded()
 {
@@ -26,7 +26,7 @@ TEST(Replay, StepsForwardAndBackOverTheLoadedMoves)
     struct Change {
         int value;
         Direction direction;
-        SavedMove move;
+        LoggedMove move;
         const char* text;
     };
     const std::vector<Change> changes{

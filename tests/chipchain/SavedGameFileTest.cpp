@@ -7,10 +7,10 @@
 #include <iterator>
 
 using chipchain::FormatSavedGameFile;
+using chipchain::LoggedMove;
 using chipchain::ParseSavedGameFile;
 using chipchain::SavedGame;
 using chipchain::SavedGameError;
-using chipchain::SavedMove;
 
 namespace {
 
@@ -34,16 +34,14 @@ TEST(SavedGameFile, TheWalkReadsAndWritesByteForByte)
     const std::string bytes = Fixture("Walk.gam");
     const SavedGame game = Parsed(bytes);
 
-    EXPECT_EQ(std::tie(game.rows, game.cols, game.chips, game.colors), std::make_tuple(12, 12, 5, 6));
-    EXPECT_EQ(game.colours[0], 0x8000000Fu); // the button face, written -2147483633
-    EXPECT_EQ(game.colours[1], 0x5050FFu);
-    EXPECT_EQ(game.colours[12], 0x8000000Eu);
+    EXPECT_EQ(game.params, (chipchain::GameParameters{12, 12, 6, 5}));
+    EXPECT_EQ(game.colors, chipchain::DefaultColors());
     ASSERT_EQ(game.boardBytes.size(), 144u);
     EXPECT_EQ(game.boardBytes[0], 1);
     EXPECT_EQ(game.boardBytes[124], 2);
     EXPECT_EQ(game.boardBytes[143], 5);
     EXPECT_EQ(game.chipStart, (std::vector<int>{124, 136, 125, 126, 138}));
-    EXPECT_EQ(game.moves, (std::vector<SavedMove>{{125, 113, 3}, {136, 137, 2}, {124, 136, 1}}));
+    EXPECT_EQ(game.moves, (std::vector<LoggedMove>{{125, 113, 3}, {136, 137, 2}, {124, 136, 1}}));
 
     EXPECT_EQ(shell::SplitLines(bytes).size(), 35u);
     EXPECT_EQ(FormatSavedGameFile(game), bytes);
@@ -52,10 +50,7 @@ TEST(SavedGameFile, TheWalkReadsAndWritesByteForByte)
 TEST(SavedGameFile, NumbersTakeTheirWrittenForms)
 {
     SavedGame game;
-    game.rows = 1;
-    game.cols = 2;
-    game.chips = 2;
-    game.colors = 10;
+    game.params = {1, 2, 10, 2};
     game.boardBytes = {10, 1};
     game.chipStart = {0, 1};
     game.moves = {{5, 16, 1}, {0, 1, 10}};
@@ -87,13 +82,15 @@ TEST(SavedGameFile, TheZeroGameHasNoStartLineAndReopens)
 TEST(SavedGameFile, ReadingTakesNumbersAsTheFieldsComeWhateverTheLines)
 {
     std::string text = " 1 \r\n 2 \r\n 1 \r\n 2 \r\n 1 \r\n";
-    for (int i = 0; i < 13; ++i)
+    text += "2147483663,"; // the button face as an unsigned number
+    for (int i = 1; i < 13; ++i)
         text += "7,";
     text += "  02 ,1\r\n+1\n1, 0, 1";
     const SavedGame game = Parsed(text);
-    EXPECT_EQ(game.boardBytes, (std::vector<int>{2, 1}));
+    EXPECT_EQ(game.colors[0], chipchain::SystemButtonFace);
+    EXPECT_EQ(game.boardBytes, (std::vector<std::uint8_t>{2, 1}));
     EXPECT_EQ(game.chipStart, std::vector<int>{1});
-    EXPECT_EQ(game.moves, (std::vector<SavedMove>{{1, 0, 1}}));
+    EXPECT_EQ(game.moves, (std::vector<LoggedMove>{{1, 0, 1}}));
 }
 
 struct Damage {
