@@ -43,9 +43,9 @@ void ReplayToTheEndAndBack(const chipchain::SavedGame& game)
     chipchain::Replay replay;
     replay.load(game.moves);
     for (int v = 1; v <= replay.count(); ++v)
-        chipchain::PerformReplayStep(board, replay.change(v, true));
+        chipchain::PerformReplayStep(board, replay.change(v, true, true));
     for (int v = replay.count() - 1; v >= 0; --v)
-        chipchain::PerformReplayStep(board, replay.change(v, true));
+        chipchain::PerformReplayStep(board, replay.change(v, true, true));
     if (ChipsShown(board) != chips || board.LoggedSteps < 0)
         __builtin_trap();
 }

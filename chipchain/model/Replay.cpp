@@ -8,7 +8,7 @@ void Replay::load(std::vector<LoggedMove> moves)
     position_ = 0;
 }
 
-Replay::Step Replay::change(int value, bool clockRunning)
+Replay::Step Replay::change(int value, bool clockRunning, bool sliderUsed)
 {
     Step step;
     if (value == position_ + 1 && position_ < count()) {
@@ -20,8 +20,7 @@ Replay::Step Replay::change(int value, bool clockRunning)
         step.direction = Direction::Back;
         step.move = moves_[static_cast<std::size_t>(position_)];
     }
-    step.startClock = !clockRunning && !sliderUsed_ && position_ != 0;
-    sliderUsed_ = true;
+    step.startClock = !clockRunning && !sliderUsed && position_ != 0;
     return step;
 }
 

@@ -8,30 +8,27 @@
 
 namespace chipchain {
 
-// The replay of an opened game on its scroll bar: how far it has gone (ReplayPos), whether the
-// scroll bar has moved since the last build (ReplaySliderUsed), and which step each change of the
-// scroll bar asks for.
+// The replay of an opened game on its scroll bar: how far it has gone (ReplayPos) and which step
+// each change of the scroll bar asks for.
 class Replay {
 public:
     enum class Direction { None, Forward, Back };
     struct Step {
         Direction direction = Direction::None;
         LoggedMove move;         // the loaded move stepped over, forward or back
-        bool startClock = false; // the first step since the build starts the clock
+        bool startClock = false; // a stopped clock starts with the first change after a build
     };
 
     // Open: the loaded moves, none of them replayed.
     void load(std::vector<LoggedMove> moves);
-    // Every build: the clock may start again with the next step.
-    void rebuilt() { sliderUsed_ = false; }
 
     // The scroll bar now stands at value. Only a change by one from the position is a step; any
-    // other leaves the position where it was.
-    Step change(int value, bool clockRunning);
+    // other leaves the position where it was. sliderUsed: the scroll bar has changed since the
+    // last build (ReplaySliderUsed), so the clock has had its chance to start.
+    Step change(int value, bool clockRunning, bool sliderUsed);
 
     int position() const { return position_; }
     int count() const { return static_cast<int>(moves_.size()); }
-    bool sliderUsed() const { return sliderUsed_; }
     const std::vector<LoggedMove>& moves() const { return moves_; }
     // Text1: "2 of 3".
     std::string positionText() const;
@@ -39,7 +36,6 @@ public:
 private:
     std::vector<LoggedMove> moves_;
     int position_ = 0;
-    bool sliderUsed_ = false;
 };
 
 // Performs a step on the board as the player's pick, drag and drop would: forward the loaded

@@ -51,7 +51,7 @@ struct OpenedGame {
         PutStartChips(board, game.chipStart);
         replay.load(game.moves);
     }
-    ReleaseResult step(int value) { return PerformReplayStep(board, replay.change(value, true)); }
+    ReleaseResult step(int value) { return PerformReplayStep(board, replay.change(value, true, true)); }
     std::vector<LoggedMove> logged() const { return SavedGameOf(board, game.colors).moves; }
 
     SavedGame game;

@@ -21,7 +21,6 @@ TEST(Replay, StepsForwardAndBackOverTheLoadedMoves)
 {
     Replay replay = Loaded();
     EXPECT_EQ(replay.positionText(), "0 of 3");
-    EXPECT_FALSE(replay.sliderUsed());
 
     struct Change {
         int value;
@@ -35,12 +34,11 @@ TEST(Replay, StepsForwardAndBackOverTheLoadedMoves)
         {1, Direction::Back, Walk[1], "1 of 3"},    {0, Direction::Back, Walk[0], "0 of 3"},
     };
     for (const Change& c : changes) {
-        const Replay::Step step = replay.change(c.value, true);
+        const Replay::Step step = replay.change(c.value, true, true);
         EXPECT_EQ(step.direction, c.direction) << c.text;
         EXPECT_EQ(step.move, c.move) << c.text;
         EXPECT_EQ(replay.positionText(), c.text);
     }
-    EXPECT_TRUE(replay.sliderUsed());
 }
 
 // The keyboard can move the scroll bar by more than one: no step, and the position stays until
@@ -48,42 +46,48 @@ TEST(Replay, StepsForwardAndBackOverTheLoadedMoves)
 TEST(Replay, AJumpIsNoStep)
 {
     Replay replay = Loaded();
-    replay.change(1, false);
-    EXPECT_EQ(replay.change(3, true).direction, Direction::None);
+    replay.change(1, false, false);
+    EXPECT_EQ(replay.change(3, true, true).direction, Direction::None);
     EXPECT_EQ(replay.positionText(), "1 of 3");
-    EXPECT_EQ(replay.change(3, true).direction, Direction::None);
-    EXPECT_EQ(replay.change(2, true).direction, Direction::Forward);
+    EXPECT_EQ(replay.change(3, true, true).direction, Direction::None);
+    EXPECT_EQ(replay.change(2, true, true).direction, Direction::Forward);
     EXPECT_EQ(replay.positionText(), "2 of 3");
 }
 
 TEST(Replay, NothingLiesBeforeTheStartOrAfterTheEnd)
 {
     Replay replay = Loaded();
-    EXPECT_EQ(replay.change(-1, false).direction, Direction::None);
+    EXPECT_EQ(replay.change(-1, false, true).direction, Direction::None);
     for (int v = 1; v <= 3; ++v)
-        replay.change(v, true);
-    EXPECT_EQ(replay.change(4, true).direction, Direction::None);
+        replay.change(v, true, true);
+    EXPECT_EQ(replay.change(4, true, true).direction, Direction::None);
     EXPECT_EQ(replay.positionText(), "3 of 3");
 }
 
-TEST(Replay, TheFirstStepAfterABuildStartsAStoppedClockOnce)
+// The clock starts with the first change after a build when that change leaves the start.
+TEST(Replay, AStoppedClockStartsWithTheFirstChangeThatLeavesTheStart)
 {
+    struct Case {
+        int value;
+        bool clockRunning;
+        bool sliderUsed;
+        bool starts;
+    };
+    for (const Case c : {Case{1, false, false, true}, Case{1, true, false, false},
+                         Case{1, false, true, false}, Case{2, false, false, false}}) {
+        Replay replay = Loaded();
+        EXPECT_EQ(replay.change(c.value, c.clockRunning, c.sliderUsed).startClock, c.starts) << c.value;
+    }
+    // A step back onto the start leaves it stopped.
     Replay replay = Loaded();
-    EXPECT_TRUE(replay.change(1, false).startClock);
-    EXPECT_FALSE(replay.change(2, false).startClock); // the scroll bar was used since the build
-    replay.rebuilt();
-    EXPECT_FALSE(replay.change(3, true).startClock); // running already
-
-    // A first change that is no step uses the scroll bar up without starting the clock.
-    Replay jumped = Loaded();
-    EXPECT_FALSE(jumped.change(2, false).startClock);
-    EXPECT_FALSE(jumped.change(1, false).startClock);
+    replay.change(1, true, true);
+    EXPECT_FALSE(replay.change(0, false, false).startClock);
 }
 
 TEST(Replay, ALoadStartsAgainFromTheStart)
 {
     Replay replay = Loaded();
-    replay.change(1, true);
+    replay.change(1, true, true);
     replay.load({{0, 1, 1}});
     EXPECT_EQ(replay.position(), 0);
     EXPECT_EQ(replay.positionText(), "0 of 1");
