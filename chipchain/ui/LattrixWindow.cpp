@@ -1,6 +1,7 @@
 #include "chipchain/ui/LattrixWindow.h"
 
 #include "chipchain/ui/BoardView.h"
+#include "chipchain/ui/SavedGames.h"
 #include "chipchain/ui/StatusStrip.h"
 #include "shell/model/GameId.h"
 #include "shell/model/Text.h"
@@ -348,9 +349,15 @@ void LattrixWindow::GameOver()
     panel_->blinkLabel()->show();
 }
 
-void LattrixWindow::openGame() {}
+void LattrixWindow::openGame()
+{
+    SavedGames::of(this).open();
+}
 
-void LattrixWindow::saveGame(int /*index*/) {}
+void LattrixWindow::saveGame(int index)
+{
+    SavedGames::of(this).save(index);
+}
 
 void LattrixWindow::closeEvent(QCloseEvent* event)
 {
