@@ -21,33 +21,43 @@ namespace {
 
 constexpr int Moves = 1000;
 
-// A game played at random by the rule: at every step a chip with a legal target below the top
-// row moves to one of them.
+// A game played at random by the rule on 3 colours, whose lines leave many moves: at every step
+// one of the moves that keep their row or rise, below the top row, or a step down when there is no
+// such move (down only, the chips would soon lie in a row on the bottom with nowhere to go).
 chipchain::SavedGame PlayedGame()
 {
     shell::SeededRandom random(7);
     chipchain::Board board;
-    board.Build({30, 30, 10, 10}, random);
+    board.Build({30, 30, 3, 10}, random);
     const chipchain::SavedGame start = chipchain::SavedGameOf(board, chipchain::DefaultColors());
+    struct Move {
+        chipchain::Cell from;
+        chipchain::Cell to;
+    };
     while (board.Steps < Moves) {
-        const int chip = shell::RandomInt(random, 10);
-        int at = 0;
-        for (int i = 0; i < board.cellCount(); ++i)
-            if (board.view(i).circle && board.view(i).caption == chip)
-                at = i;
-        const chipchain::Cell f = board.cellOf(at);
-        board.Pic1MDown1(f.row, f.col);
-        std::vector<int> targets;
-        for (int i = board.built().Cols; i < board.cellCount(); ++i) {
-            const chipchain::Cell t = board.cellOf(i);
-            if (board.PossibleGrid(t.row, t.col) == 1 && board.ChipGrid(t.row, t.col) == 0 &&
-                board.Svyazan(t.row, t.col))
-                targets.push_back(i);
+        std::vector<Move> level;
+        std::vector<Move> down;
+        for (int at = 0; at < board.cellCount(); ++at) {
+            if (!board.view(at).circle)
+                continue;
+            const chipchain::Cell f = board.cellOf(at);
+            board.Pic1MDown1(f.row, f.col);
+            for (int i = board.built().Cols; i < board.cellCount(); ++i) {
+                const chipchain::Cell t = board.cellOf(i);
+                if (board.PossibleGrid(t.row, t.col) == 1 && board.ChipGrid(t.row, t.col) == 0 &&
+                    board.Svyazan(t.row, t.col))
+                    (t.row > f.row ? down : level).push_back({f, t});
+            }
+            board.PossibleGrid.clear();
+            board.CandidateGrid.clear();
         }
-        const int to = targets.empty() ? at
-                                       : targets[static_cast<std::size_t>(
-                                             shell::RandomInt(random, static_cast<int>(targets.size())) - 1)];
-        board.Pic1MUp1(board.cellOf(to).row, board.cellOf(to).col);
+        const std::vector<Move>& moves = level.empty() ? down : level;
+        if (moves.empty())
+            break; // the replay benchmark says so
+        const Move move =
+            moves[static_cast<std::size_t>(shell::RandomInt(random, static_cast<int>(moves.size())) - 1)];
+        board.Pic1MDown1(move.from.row, move.from.col);
+        board.Pic1MUp1(move.to.row, move.to.col);
     }
     chipchain::SavedGame game = start;
     game.moves = chipchain::SavedGameOf(board, chipchain::DefaultColors()).moves;
