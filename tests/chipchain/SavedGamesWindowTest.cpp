@@ -3,9 +3,11 @@
 #include "chipchain/model/SavedGameFile.h"
 #include "chipchain/ui/SavedGames.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -60,11 +62,19 @@ protected:
         QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("Command1(0)")), Qt::LeftButton);
     }
     // Chip 3 of the start arch of 12 x 12 steps down onto the bottom row, a move the rule always
-    // allows.
+    // allows. The pointer comes over the chip first, so that its number hides and the press lands
+    // on the board; the move goes straight to the board, since the pointer may stand there already
+    // or another test's window may lie over it.
     void stepDown() const
     {
-        press(10, 5);
-        release(11, 5);
+        QWidget* viewport = window->boardView()->viewport();
+        const QPoint from = cellPoint(10, 5);
+        QMouseEvent over(QEvent::MouseMove, from, viewport->mapToGlobal(from), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &over);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, cellPoint(11, 5));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, cellPoint(11, 5));
         ASSERT_EQ(board().Steps, 1);
     }
     // The scroll bar's arrows.
@@ -131,6 +141,20 @@ TEST_F(SavedGamesWindow, NamesThatCouldLeaveTheFolderAreRefusedAndNothingChanges
         EXPECT_EQ(window->gameId(), id);
     }
     EXPECT_TRUE(savedFiles().isEmpty());
+}
+
+TEST_F(SavedGamesWindow, AFailedWriteIsToldAndTheFolderIsMadeWhenMissing)
+{
+    window->menus().mnuNew->trigger();
+    QDir(folder.path()).mkpath(QStringLiteral("GamesQ/y.gam")); // a folder where the file would go
+    saveAs(QStringLiteral("y"));
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked.back().kind, "critical");
+    EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("could not be saved")));
+
+    QDir(folder.filePath(QStringLiteral("GamesQ"))).removeRecursively();
+    window->menus().mnuSave[0]->trigger();
+    EXPECT_EQ(savedFiles(), QStringList{"y.gam"});
 }
 
 TEST_F(SavedGamesWindow, OpenRebuildsTheSavedBoardAndReplaysItToTheEndAndBack)
