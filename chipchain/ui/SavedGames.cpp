@@ -88,7 +88,7 @@ void SavedGames::save(int index)
     if (!shell::NamesFileInFolder(name)) {
         message(title,
                 QStringLiteral("\"%1\" cannot name a saved game: a game ID may not hold \"/\", \"\\\" or "
-                               "control characters.")
+                               "control characters, nor be \".\" or \"..\".")
                     .arg(FromLatin1(name)));
         return;
     }
@@ -104,11 +104,9 @@ void SavedGames::save(int index)
 
 void SavedGames::open()
 {
-    if (chooser_->waiting()) {
-        chooser_->load(); // to the front
-        return;
-    }
-    window_->stopClock();
+    // A chooser that waits already only comes to the front.
+    if (!chooser_->waiting())
+        window_->stopClock();
     chooser_->load();
 }
 
