@@ -1,5 +1,6 @@
 // Open of the largest lattrix game, 30 x 30 with 10 chips and 1 000 moves, from the chooser's OK
 // to the board shown; and its 1 000 replay steps forward, each shown on the board but not painted.
+#include "QtBenchmarkMain.h"
 #include "chipchain/model/SavedGameBoard.h"
 #include "chipchain/model/SavedGameFile.h"
 #include "chipchain/ui/LattrixWindow.h"
@@ -125,11 +126,5 @@ BENCHMARK(ReplayLargestGame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -5,7 +5,7 @@
 #include "cardswap/ui/SuitPanel.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
-#include "shell/ui/LocalNow.h"
+#include "shell/ui/LocalTime.h"
 #include "shell/ui/MciSound.h"
 #include "shell/ui/Twips.h"
 

@@ -151,8 +151,8 @@ QPoint BoardView::viewportPoint(double x, double y) const
 int BoardView::labelAt(QPointF point) const
 {
     for (QGraphicsItem* item : scene()->items(point)) {
-        if (item->zValue() == 2 && item->isVisible())
-            return static_cast<ChipLabelItem*>(item)->index();
+        if (auto* label = qgraphicsitem_cast<ChipLabelItem*>(item); label && label->isVisible())
+            return label->index();
     }
     return -1;
 }

@@ -9,7 +9,10 @@ namespace chipchain::ui {
 // The number label Label1(i) of a cell: an opaque square with the chip number centred on it.
 class ChipLabelItem : public QGraphicsItem {
 public:
+    enum { Type = UserType + 1 };
+
     explicit ChipLabelItem(int index);
+    int type() const override { return Type; }
 
     int index() const { return index_; }
     // The template's size, font and colours, as each build scales and paints it.

@@ -1,15 +1,17 @@
 #include "chipchain/ui/LattrixWindow.h"
 
 #include "chipchain/ui/BoardView.h"
+#include "chipchain/ui/OptionsDialog.h"
 #include "chipchain/ui/SavedGames.h"
 #include "chipchain/ui/StatusStrip.h"
+#include "chipchain/ui/SwatchLabel.h"
 #include "shell/model/GameId.h"
 #include "shell/model/Text.h"
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/HelpWindows.h"
-#include "shell/ui/LocalNow.h"
+#include "shell/ui/LocalTime.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
@@ -95,12 +97,10 @@ void LattrixWindow::createControls()
     PlaceTwips(list2_, 4410, 4830, 2565, 645);
 
     for (int i = 0; i < 13; ++i) {
-        auto* swatch = new QLabel(surface_);
-        swatch->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+        auto* swatch = new SwatchLabel(QStringLiteral("Label2(%1)").arg(i), surface_);
+        swatch->setColor(colors_[static_cast<std::size_t>(i)]);
         PlaceTwips(swatch, SwatchPlaces[i][0], SwatchPlaces[i][1], 315, 315);
         swatches_[static_cast<std::size_t>(i)] = swatch;
-        PaintBack(swatch, colors_[static_cast<std::size_t>(i)]);
     }
 
     strip_ = new StatusStrip(surface_);
@@ -141,6 +141,7 @@ void LattrixWindow::connectMenus()
     connect(menus_.mnuSave[1], &QAction::triggered, this, [this] { saveGame(1); });
     // Exit leaves the way the close box does, so that the settings are written.
     connect(menus_.mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(menus_.mnuOpt, &QAction::triggered, this, &LattrixWindow::openOptions);
     connect(menus_.mnuRules, &QAction::triggered, help_, &shell::ui::HelpWindows::openRules);
     connect(menus_.mnuAbout, &QAction::triggered, help_, &shell::ui::HelpWindows::openAbout);
 }
@@ -173,7 +174,7 @@ void LattrixWindow::setColor(int item, std::int32_t value)
     if (item < 0 || item >= static_cast<int>(colors_.size()))
         return;
     colors_[static_cast<std::size_t>(item)] = value;
-    PaintBack(swatches_[static_cast<std::size_t>(item)], value);
+    swatches_[static_cast<std::size_t>(item)]->setColor(value);
 }
 
 void LattrixWindow::setGameId(const std::string& id)
@@ -361,6 +362,9 @@ void LattrixWindow::saveGame(int index)
 
 void LattrixWindow::closeEvent(QCloseEvent* event)
 {
+    // An Options dialog still open ends as a cancel: nothing of it is applied.
+    if (options_)
+        optionsCancel();
     // The settings are written at every close; a failed write is told but does not hold the close.
     if (!writeParms())
         shell::ui::Dialogs::current().critical(

@@ -5,11 +5,13 @@
 #include "chipchain/model/ColorStore.h"
 #include "chipchain/model/GameParameters.h"
 #include "chipchain/model/ParmsFile.h"
+#include "chipchain/model/SwatchEdit.h"
 #include "chipchain/ui/LattrixMenus.h"
 #include "chipchain/ui/LattrixServices.h"
 #include "shell/model/DateTime.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -29,7 +31,9 @@ class HelpWindows;
 namespace chipchain::ui {
 
 class BoardView;
+class OptionsDialog;
 class StatusStrip;
+class SwatchLabel;
 
 // frmLattrix, the one main window: the board box, the status strip with the replay control, the
 // colour store, the hidden result panel and the menus. It runs the clock and the end of a game.
@@ -86,16 +90,22 @@ public:
     shell::ui::GameOverPanel* gameOverPanel() const { return panel_; }
     QTimer* clock() const { return timer1_; }
     QListWidget* moveList() const { return list2_; }
-    QLabel* swatch(int item) const { return swatches_[static_cast<std::size_t>(item)]; }
+    SwatchLabel* swatch(int item) const { return swatches_[static_cast<std::size_t>(item)]; }
     const LattrixMenus& menus() const { return menus_; }
     shell::ui::HelpWindows* helpWindows() const { return help_; }
     const BoxPlace& boardBox() const { return box_; }
+    OptionsDialog* optionsDialog() const;
+    // 1 while the Options command waits for its dialog, 0 after its OK, 2 after a cancel.
+    int optionsWait() const { return optionsWait_; }
 
 public slots:
     void newGame();
     // The Click of Command1: builds the board of the current parameters.
     void buildBoard();
     void GameOver();
+    // Tools > Options: the dialog filled from the settings file; its OK applies, writes the file
+    // and starts a new game.
+    void openOptions();
 
     // Game > Open and Game > Save / Save As: the saved games fill these in.
     void openGame();
@@ -112,6 +122,9 @@ private:
     void showSteps();
     void showBoard();
     void afterRelease(const ReleaseResult& result);
+    void optionsOk();
+    void optionsCancel();
+    void unloadOptions();
     void boardPressed(int label, int button, int shift, double x, double y);
     void boardMoved(int label, int buttons, int shift, double x, double y);
     void boardReleased(int label, int button, int shift, double x, double y);
@@ -140,9 +153,13 @@ private:
     QPushButton* command1_ = nullptr;
     QTimer* timer1_ = nullptr;
     QWidget* ucLattrix1_ = nullptr;
-    std::array<QLabel*, 13> swatches_{};
+    std::array<SwatchLabel*, 13> swatches_{};
     QListWidget* list2_ = nullptr;
     shell::ui::HelpWindows* help_ = nullptr;
+
+    EditTargets targets_;
+    QPointer<OptionsDialog> options_;
+    int optionsWait_ = 0;
 };
 
 } // namespace chipchain::ui

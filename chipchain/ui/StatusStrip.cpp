@@ -50,7 +50,7 @@ StatusStrip::StatusStrip(QWidget* parent)
         look.setColor(QPalette::WindowText, ColorValue(HighlightText));
         label->setPalette(look);
         label->setAutoFillBackground(true);
-        label->setFont(WidgetFont(QStringLiteral("Arial"), 7.5));
+        label->setFont(WidgetFont(QStringLiteral("Arial Narrow"), 8.25));
         PlaceTwips(label, Labels[i].left, 150, Labels[i].width, 315);
         labels_[static_cast<std::size_t>(i)] = label;
     }

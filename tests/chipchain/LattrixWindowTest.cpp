@@ -3,6 +3,7 @@
 #include "shell/ui/GameOverPanel.h"
 
 #include <QGraphicsEllipseItem>
+#include <QGraphicsScene>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -107,6 +108,21 @@ TEST_F(LattrixWindow, DuringAReplayTheGameOverLeavesTheClockRunning)
     EXPECT_TRUE(window->gameOverPanel()->isVisible());
     EXPECT_TRUE(window->clock()->isActive());
     EXPECT_TRUE(window->boardView()->isEnabled());
+}
+
+TEST_F(LattrixWindow, ASmallerBoardLeavesNoCellOfTheLargerOne)
+{
+    window->setParams({30, 30, 10, 10});
+    action("mnuNew")->trigger();
+    window->setParams({10, 10, 4, 4});
+    action("mnuNew")->trigger();
+    ui::BoardView* view = window->boardView();
+    EXPECT_EQ(view->cellCount(), 100);
+    int shown = 0;
+    for (QGraphicsItem* item : view->scene()->items())
+        shown += item->isVisible();
+    EXPECT_EQ(shown, 100 + 2 * 4); // the squares, and circle and number of each chip
+    EXPECT_EQ(view->square(99)->rect().width(), 750);
 }
 
 TEST_F(LattrixWindow, TheClockCountsTheHoursWithinADay)

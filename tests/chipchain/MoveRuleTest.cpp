@@ -201,3 +201,25 @@ TEST(Drag, ThePickedChipFollowsOverEmptyCellsOnly)
 
 } // namespace
 } // namespace chipchain
+
+namespace chipchain {
+namespace {
+
+TEST(LabelForwarding, APressOnANumberPicksItsChipAndItsReleaseDropsThere)
+{
+    Board board = test::BoardOf({"1111", "1111", "1111"}, {"....", ".o..", ".o.."});
+    const int chip = board.index(1, 1);
+    board.LabelDown(chip, LeftButton, 0);
+    EXPECT_FALSE(board.view(chip).label);
+    EXPECT_EQ(board.OriginCell, chip);
+    EXPECT_EQ(board.PressActive, 1);
+    const ReleaseResult result = board.LabelUp(chip, RightButton, 0);
+    EXPECT_TRUE(result.disableReplay); // whatever the button
+    EXPECT_FALSE(result.moved);
+    board.LabelUp(chip, LeftButton, 0);
+    EXPECT_TRUE(board.view(chip).label);
+    EXPECT_EQ(board.Steps, 0);
+}
+
+} // namespace
+} // namespace chipchain

@@ -1,4 +1,4 @@
-#include "shell/ui/LocalNow.h"
+#include "shell/ui/LocalTime.h"
 
 #include <QDateTime>
 
