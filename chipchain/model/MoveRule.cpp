@@ -125,9 +125,12 @@ ReleaseResult Board::Pic1MUp1(int r, int c)
         showChip(OriginCell, false);
         showChip(t, true);
         viewAt(t).caption = PickedChip;
+        // The log leads from the start to the board shown. The first move of a board starts it
+        // (an opened game keeps its loaded moves until then); later ones follow the last move
+        // kept, which is the last step but after a replay's steps back, which take moves out.
+        LoggedSteps = (Steps == 0 ? 0 : LoggedSteps) + 1;
         ++Steps;
-        LoggedSteps = Steps;
-        Log.record(Steps, {OriginCell, t, PickedChip});
+        Log.record(LoggedSteps, {OriginCell, t, PickedChip});
         result.moved = true;
     } else if (OriginCell >= 0) {
         showChip(OriginCell, true);

@@ -2,6 +2,7 @@
 
 #include "chipchain/ui/BoardView.h"
 #include "chipchain/ui/OptionsDialog.h"
+#include "chipchain/ui/SavedGames.h"
 #include "chipchain/ui/StatusStrip.h"
 #include "chipchain/ui/SwatchLabel.h"
 #include "shell/model/GameId.h"
@@ -349,9 +350,15 @@ void LattrixWindow::GameOver()
     panel_->blinkLabel()->show();
 }
 
-void LattrixWindow::openGame() {}
+void LattrixWindow::openGame()
+{
+    SavedGames::of(this).open();
+}
 
-void LattrixWindow::saveGame(int /*index*/) {}
+void LattrixWindow::saveGame(int index)
+{
+    SavedGames::of(this).save(index);
+}
 
 void LattrixWindow::closeEvent(QCloseEvent* event)
 {
