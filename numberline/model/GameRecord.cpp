@@ -1,0 +1,49 @@
+#include "numberline/model/GameRecord.h"
+
+#include "shell/model/Text.h"
+
+namespace numberline {
+
+std::string RecordIdentifier(std::string_view typed)
+{
+    return shell::PadRight(shell::Trim(typed), IdentifierSize);
+}
+
+std::string DefaultIdentifier(const shell::DateTime& now)
+{
+    return shell::FormatDateTime(now, "MMddyy_hhmm");
+}
+
+GameRecord ParseGameRecord(std::string_view bytes)
+{
+    GameRecord record;
+    record.identifier = std::string(bytes.substr(0, IdentifierSize));
+    for (int t = 0; t < BoardCells; ++t)
+        record.cellBytes[static_cast<std::size_t>(t)] =
+            static_cast<std::uint8_t>(bytes[IdentifierSize + static_cast<std::size_t>(t)]);
+    return record;
+}
+
+std::string FormatGameRecord(const GameRecord& record)
+{
+    std::string bytes = shell::PadRight(record.identifier, IdentifierSize);
+    for (std::uint8_t cell : record.cellBytes)
+        bytes += static_cast<char>(cell);
+    return bytes;
+}
+
+std::optional<std::array<int, BoardCells>> DealOrderOf(const GameRecord& record)
+{
+    std::array<int, BoardCells> order{};
+    std::array<bool, BoardCells> taken{};
+    for (int t = 0; t < BoardCells; ++t) {
+        const int cell = record.cellBytes[static_cast<std::size_t>(t)] - CellByteBase;
+        if (cell < 0 || cell >= BoardCells || taken[static_cast<std::size_t>(cell)])
+            return std::nullopt;
+        taken[static_cast<std::size_t>(cell)] = true;
+        order[static_cast<std::size_t>(t)] = cell + 1;
+    }
+    return order;
+}
+
+} // namespace numberline
