@@ -4,15 +4,15 @@
 
 namespace numberline {
 
-GameRecord EncodeBoard(std::string_view identifier, const BoardFaces& board)
+GameRecord EncodeBoard(std::string_view identifier, const Board& board)
 {
     struct Entry {
         int n, k, c;
     };
-    std::array<Entry, BoardCells> e{};
-    for (int i = 0; i < BoardCells; ++i)
-        e[static_cast<std::size_t>(i)] = {board[static_cast<std::size_t>(i)].number,
-                                          2 * board[static_cast<std::size_t>(i)].colour, i};
+    // The number (0 for a free cell), twice the colour number, the cell.
+    std::array<Entry, Board::CellCount> e{};
+    for (std::size_t i = 0; i < e.size(); ++i)
+        e[i] = {board.cells[i].number, 2 * board.cells[i].color, static_cast<int>(i)};
 
     // The first later twin of each cell drops to set 1.
     for (std::size_t a = 0; a + 1 < e.size(); ++a) {

@@ -18,7 +18,7 @@ GameRecord ParseGameRecord(std::string_view bytes)
 {
     GameRecord record;
     record.identifier = std::string(bytes.substr(0, IdentifierSize));
-    for (int t = 0; t < BoardCells; ++t)
+    for (int t = 0; t < SlotCount; ++t)
         record.cellBytes[static_cast<std::size_t>(t)] =
             static_cast<std::uint8_t>(bytes[IdentifierSize + static_cast<std::size_t>(t)]);
     return record;
@@ -32,17 +32,13 @@ std::string FormatGameRecord(const GameRecord& record)
     return bytes;
 }
 
-std::optional<std::array<int, BoardCells>> DealOrderOf(const GameRecord& record)
+std::optional<DealOrder> DealOrderOf(const GameRecord& record)
 {
-    std::array<int, BoardCells> order{};
-    std::array<bool, BoardCells> taken{};
-    for (int t = 0; t < BoardCells; ++t) {
-        const int cell = record.cellBytes[static_cast<std::size_t>(t)] - CellByteBase;
-        if (cell < 0 || cell >= BoardCells || taken[static_cast<std::size_t>(cell)])
-            return std::nullopt;
-        taken[static_cast<std::size_t>(cell)] = true;
-        order[static_cast<std::size_t>(t)] = cell + 1;
-    }
+    DealOrder order{};
+    for (std::size_t t = 0; t < order.size(); ++t)
+        order[t] = record.cellBytes[t] - CellByteBase + 1;
+    if (!IsDealOrder(order))
+        return std::nullopt;
     return order;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numberline/model/DealOrder.h"
+#include "numberline/model/Slots.h"
 #include "shell/model/DateTime.h"
 
 #include <array>
@@ -13,7 +15,6 @@ namespace numberline {
 
 inline constexpr std::size_t RecordSize = 116;
 inline constexpr std::size_t IdentifierSize = 16;
-inline constexpr int BoardCells = 100;
 // A cell byte is the board cell index plus this.
 inline constexpr int CellByteBase = 48;
 
@@ -21,7 +22,7 @@ inline constexpr int CellByteBase = 48;
 // circle stands on.
 struct GameRecord {
     std::string identifier; // IdentifierSize bytes, padded with blanks
-    std::array<std::uint8_t, BoardCells> cellBytes{};
+    std::array<std::uint8_t, SlotCount> cellBytes{};
 
     friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };
@@ -36,9 +37,8 @@ std::string DefaultIdentifier(const shell::DateTime& now);
 GameRecord ParseGameRecord(std::string_view bytes);
 std::string FormatGameRecord(const GameRecord& record);
 
-// Slot s (1 to 100) at index s - 1 holds its cell index plus 1; nothing when the cell bytes are
-// not each of the 100 cells once, as a damaged record would leave cells empty or point off the
-// board.
-std::optional<std::array<int, BoardCells>> DealOrderOf(const GameRecord& record);
+// Nothing when the cell bytes are not each of the 100 cells once: a damaged record would leave
+// cells empty or point off the board.
+std::optional<DealOrder> DealOrderOf(const GameRecord& record);
 
 } // namespace numberline

@@ -7,51 +7,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
-using numberline::BoardFaces;
+using numberline::Board;
+using numberline::DealOrder;
 using numberline::GameRecord;
 using numberline::GameStore;
-using DealOrder = std::array<int, numberline::BoardCells>;
+using numberline::Variant;
 
-// The board a deal order makes: slot s (colour, set, number) on cell order[s - 1] - 1; the free
-// build's fifth colour shows no number.
-BoardFaces BoardOf(const DealOrder& order, bool freeCells = false)
+Board BoardOf(const DealOrder& order, Variant variant = Variant::Sorvane)
 {
-    BoardFaces board{};
-    for (int t = 0; t < 100; ++t) {
-        const int colour = t / 20 + 1;
-        board[static_cast<std::size_t>(order[static_cast<std::size_t>(t)] - 1)] = {
-            freeCells && colour == 5 ? 0 : t % 10 + 1, colour};
-    }
+    Board board;
+    board.colour(order, variant);
     return board;
-}
-
-DealOrder Identity()
-{
-    DealOrder order{};
-    std::iota(order.begin(), order.end(), 1);
-    return order;
 }
 
 DealOrder Shuffled(unsigned seed)
 {
-    DealOrder order = Identity();
     shell::SeededRandom random(seed);
-    for (int i = 0; i < 500; ++i) {
-        const auto a = static_cast<std::size_t>(random.next() * 100);
-        const auto b = static_cast<std::size_t>(random.next() * 100);
-        std::swap(order[a], order[b]);
-    }
-    return order;
+    return numberline::ShuffleDealOrder(random);
 }
 
-bool SameFaces(const BoardFaces& a, const BoardFaces& b)
+bool SameFaces(const Board& a, const Board& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(),
-                      [](auto x, auto y) { return x.number == y.number && x.colour == y.colour; });
+    return std::equal(a.cells.begin(), a.cells.end(), b.cells.begin(), [](const auto& x, const auto& y) {
+        return x.number == y.number && x.color == y.color;
+    });
 }
 
 GameRecord Record(std::string_view id, unsigned seed)
@@ -69,7 +51,7 @@ std::string Records(std::initializer_list<GameRecord> records)
 
 TEST(GameRecord, WritesIdentifierThenCellPlusFortyEight)
 {
-    const GameRecord record = numberline::EncodeBoard("  Abc ", BoardOf(Identity()));
+    const GameRecord record = numberline::EncodeBoard("  Abc ", BoardOf(numberline::IdentityDealOrder()));
     const std::string bytes = numberline::FormatGameRecord(record);
     ASSERT_EQ(bytes.size(), 116u);
     EXPECT_EQ(bytes.substr(0, 16), "Abc             ");
@@ -108,13 +90,13 @@ TEST(GameRecord, DamagedCellBytesGiveNoDealOrder)
 // Save and then Open give back the same colour and number on every cell, in both builds.
 TEST(BoardEncoding, ReopensTheSameBoard)
 {
-    for (bool freeCells : {false, true}) {
+    for (Variant variant : {Variant::Sorvane, Variant::FreeSorvane}) {
         for (unsigned seed : {1u, 2u, 99u, 12345u}) {
-            const BoardFaces board = BoardOf(Shuffled(seed), freeCells);
+            const Board board = BoardOf(Shuffled(seed), variant);
             const auto order = numberline::DealOrderOf(numberline::EncodeBoard("x", board));
             ASSERT_TRUE(order.has_value());
-            EXPECT_TRUE(SameFaces(BoardOf(*order, freeCells), board))
-                << (freeCells ? "free build" : "sorvane") << " seed " << seed;
+            EXPECT_TRUE(SameFaces(BoardOf(*order, variant), board))
+                << (variant == Variant::FreeSorvane ? "freesorvane" : "sorvane") << " seed " << seed;
         }
     }
 }
@@ -122,12 +104,13 @@ TEST(BoardEncoding, ReopensTheSameBoard)
 // A board after moves no longer matches its deal: numbers have moved between circles.
 TEST(BoardEncoding, ReopensABoardAfterMoves)
 {
-    BoardFaces board = BoardOf(Shuffled(5));
+    Board board = BoardOf(Shuffled(5));
     // Swap numbers between two circles of each colour.
+    auto& cells = board.cells;
     for (int colour = 1; colour <= 5; ++colour) {
-        auto first = std::find_if(board.begin(), board.end(), [&](auto f) { return f.colour == colour; });
-        auto other = std::find_if(first + 1, board.end(),
-                                  [&](auto f) { return f.colour == colour && f.number != first->number; });
+        auto first = std::find_if(cells.begin(), cells.end(), [&](auto& f) { return f.color == colour; });
+        auto other = std::find_if(first + 1, cells.end(),
+                                  [&](auto& f) { return f.color == colour && f.number != first->number; });
         std::swap(first->number, other->number);
     }
     const auto order = numberline::DealOrderOf(numberline::EncodeBoard("m", board));
@@ -138,7 +121,7 @@ TEST(BoardEncoding, ReopensABoardAfterMoves)
 TEST(BoardEncoding, HigherOfTwoEqualCirclesTakesSetOne)
 {
     // Colour 3, number 7 stands on cells 12 and 85; slots 47 (set 1) and 57 (set 2).
-    DealOrder order = Identity();
+    DealOrder order = numberline::IdentityDealOrder();
     const auto set1 = static_cast<std::size_t>(2 * 20 + 6), set2 = set1 + 10;
     std::swap(order[set1],
               order[static_cast<std::size_t>(std::find(order.begin(), order.end(), 86) - order.begin())]);
@@ -156,7 +139,8 @@ TEST(BoardEncoding, HigherOfTwoEqualCirclesTakesSetOne)
 // stable sort's), as the stored games already hold them.
 TEST(BoardEncoding, FreeCellsGoWhereTheExchangeSortLeavesThem)
 {
-    const GameRecord record = numberline::EncodeBoard("f", BoardOf(Identity(), true));
+    const GameRecord record =
+        numberline::EncodeBoard("f", BoardOf(numberline::IdentityDealOrder(), Variant::FreeSorvane));
     std::vector<int> cells;
     for (std::size_t t = 80; t < 100; ++t)
         cells.push_back(record.cellBytes[t] - 48);
@@ -166,10 +150,10 @@ TEST(BoardEncoding, FreeCellsGoWhereTheExchangeSortLeavesThem)
 
 TEST(BoardEncoding, EverySecondFreeCellFillsSlotsEightyOneToNinety)
 {
-    const BoardFaces board = BoardOf(Shuffled(31), true);
+    const Board board = BoardOf(Shuffled(31), Variant::FreeSorvane);
     std::vector<int> free;
     for (int i = 0; i < 100; ++i)
-        if (board[static_cast<std::size_t>(i)].colour == 5)
+        if (board.cells[static_cast<std::size_t>(i)].color == 5)
             free.push_back(i);
     ASSERT_EQ(free.size(), 20u);
     const GameRecord record = numberline::EncodeBoard("f", board);
