@@ -31,6 +31,7 @@ SavePanel::SavePanel(Variant variant, std::function<shell::DateTime()> now, QWid
     // Beyond the panel's edge, so never seen; the command clicks it.
     command4_ = new QPushButton(this);
     command4_->setObjectName(QStringLiteral("Command4"));
+    command4_->setFocusPolicy(Qt::NoFocus);
     shell::ui::PlaceTwips(command4_, 3030, 780, 255, 465);
     connect(command4_, &QPushButton::clicked, this, &SavePanel::fillDefault);
 }

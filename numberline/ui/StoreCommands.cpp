@@ -199,6 +199,8 @@ void StoreCommands::finishEdit(int editWait)
         rename(*store, k, edit_->newName());
     else
         remove(*store, k);
+    if (open_->waiting())
+        open_->relist(listedIdentifiers());
 }
 
 void StoreCommands::rename(const GameStore& store, int k, const std::string& name)

@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -412,6 +412,21 @@ TEST_P(StorePanelsTest, RenameKeepsTheBoardAndDeleteMovesTheRestUp)
 
     commands->editList();
     EXPECT_EQ(listed("Combo2"), (QStringList{"a               ", "c               ", "d               "}));
+}
+
+// Edit Game List may run while Open waits; the Open list then follows the store.
+TEST_P(StorePanelsTest, DeleteWhileOpenWaitsListsTheStoreAnew)
+{
+    storeFour();
+    ASSERT_TRUE(commands->open());
+    pick("Combo1", 2);
+    commands->editList();
+    pick("Combo2", 0);
+    QTest::mouseClick(button("Command5(1)"), Qt::LeftButton);
+    QTest::mouseClick(button("Command5(2)"), Qt::LeftButton);
+    EXPECT_TRUE(panel("Frame2")->isVisible());
+    EXPECT_EQ(listed("Combo1"), (QStringList{"b               ", "c               ", "d               "}));
+    EXPECT_FALSE(button("Command3(0)")->isEnabled());
 }
 
 TEST_P(StorePanelsTest, RenameToNothingStoresSixteenBlanks)
