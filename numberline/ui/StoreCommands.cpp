@@ -69,9 +69,11 @@ QStringList StoreCommands::listedIdentifiers()
 {
     gameCount_ = files_.readCount();
     QStringList ids;
-    if (const std::optional<GameStore> store = readStore())
+    if (const std::optional<GameStore> store = readStore()) {
+        gameCount_ = store->count();
         for (const std::string& id : store->identifiers())
             ids << FromLatin1(id);
+    }
     return ids;
 }
 
