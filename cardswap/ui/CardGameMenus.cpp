@@ -1,5 +1,7 @@
 #include "cardswap/ui/CardGameMenus.h"
 
+#include "shell/ui/MenuItems.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,26 +11,8 @@ namespace cardswap::ui {
 
 namespace {
 
-QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption)
-{
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(QLatin1String(name));
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    return menu;
-}
-
-QAction* AddItem(QWidget* menu, const QString& name, const QString& caption)
-{
-    auto* action = new QAction(caption, menu);
-    action->setObjectName(name);
-    menu->addAction(action);
-    return action;
-}
-
-QAction* AddItem(QWidget* menu, const char* name, const QString& caption)
-{
-    return AddItem(menu, QLatin1String(name), caption);
-}
+using shell::ui::AddItem;
+using shell::ui::AddMenu;
 
 // The rows of dashes between groups are ordinary items that do nothing when chosen.
 const QString ShortDashes = QStringLiteral("--------");

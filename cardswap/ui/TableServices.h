@@ -20,7 +20,4 @@ struct TableServices {
     QString folder;                                // the data files' folder; empty: the program's
 };
 
-// The local date and time to the second.
-shell::DateTime LocalNow();
-
 } // namespace cardswap::ui
