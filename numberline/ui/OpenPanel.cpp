@@ -29,18 +29,13 @@ OpenPanel::OpenPanel(Variant variant, QWidget* parent)
 
 void OpenPanel::start(const QStringList& identifiers)
 {
-    relist(identifiers);
+    ok_->setEnabled(false);
+    FillIdentifierList(combo1_, identifiers);
     show();
     raise();
     openWait_ = 1;
     waiting_ = true;
     combo1_->setFocus();
-}
-
-void OpenPanel::relist(const QStringList& identifiers)
-{
-    ok_->setEnabled(false);
-    FillIdentifierList(combo1_, identifiers);
 }
 
 void OpenPanel::windowClosing()

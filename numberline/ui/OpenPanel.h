@@ -20,9 +20,6 @@ public:
 
     // Lists the stored identifiers, shows the panel and waits; finished() tells the answer.
     void start(const QStringList& identifiers);
-    // The list again after the store changed under a waiting panel: a pick is to be made anew,
-    // so that OK never opens the record that moved into the old pick's place.
-    void relist(const QStringList& identifiers);
     bool waiting() const { return waiting_; }
     int openWait() const { return openWait_; }
     int openChoice() const { return openChoice_; }

@@ -38,17 +38,15 @@ void StoreCommands::readGameCount()
     gameCount_ = files_.readCount();
 }
 
-bool StoreCommands::anyWaiting() const
+bool StoreCommands::bringWaitingToFront()
 {
-    return save_->waiting() || open_->waiting() || edit_->waiting();
-}
-
-void StoreCommands::bringWaitingToFront()
-{
-    for (QWidget* panel :
-         {static_cast<QWidget*>(save_), static_cast<QWidget*>(open_), static_cast<QWidget*>(edit_)})
-        if (panel->isVisible())
-            panel->raise();
+    QWidget* waiting = save_->waiting()   ? static_cast<QWidget*>(save_)
+                       : open_->waiting() ? static_cast<QWidget*>(open_)
+                       : edit_->waiting() ? static_cast<QWidget*>(edit_)
+                                          : nullptr;
+    if (waiting)
+        waiting->raise();
+    return waiting != nullptr;
 }
 
 void StoreCommands::tell(const QString& text)
@@ -79,13 +77,7 @@ QStringList StoreCommands::listedIdentifiers()
 
 void StoreCommands::save()
 {
-    // One Save at a time, and none while another panel waits: a board that Open is rebuilding
-    // is not a game to store.
-    if (anyWaiting()) {
-        bringWaitingToFront();
-        return;
-    }
-    if (!host_.board())
+    if (bringWaitingToFront() || !host_.board())
         return;
     save_->start();
     host_.boardFrame->hide();
@@ -133,24 +125,20 @@ void StoreCommands::writeSaved(const std::string& identifier)
     gameCount_ = store->count() + 1;
 }
 
-bool StoreCommands::open()
+void StoreCommands::open()
 {
-    if (open_->waiting()) {
-        open_->raise();
-        return false;
-    }
+    if (bringWaitingToFront())
+        return;
     const QStringList ids = listedIdentifiers();
     host_.boardFrame->hide();
     open_->start(ids);
-    return true;
 }
 
 void StoreCommands::finishOpen(int openWait, int openChoice)
 {
-    if (openWait == 2) {
-        emit openWindowClosed();
+    // Closed with the window (2): nothing more, the window goes.
+    if (openWait == 2)
         return;
-    }
     if (openWait != 0) {
         emit openCancelled();
         return;
@@ -178,10 +166,8 @@ void StoreCommands::finishOpen(int openWait, int openChoice)
 
 void StoreCommands::editList()
 {
-    if (edit_->waiting()) {
-        edit_->raise();
+    if (bringWaitingToFront())
         return;
-    }
     edit_->start(listedIdentifiers());
 }
 
@@ -201,8 +187,6 @@ void StoreCommands::finishEdit(int editWait)
         rename(*store, k, edit_->newName());
     else
         remove(*store, k);
-    if (open_->waiting())
-        open_->relist(listedIdentifiers());
 }
 
 void StoreCommands::rename(const GameStore& store, int k, const std::string& name)

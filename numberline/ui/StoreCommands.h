@@ -29,9 +29,9 @@ struct StoreHost {
 };
 
 // Save and Save As, the Open panel, and Edit Game List with Rename and Delete, over "QG.inf" and
-// "HS.pos". Each command shows its panel and goes on when the panel answers; a command whose
-// panel already waits brings it to the front instead. GameCount is the count last read or
-// written.
+// "HS.pos". Each command shows its panel and goes on when the panel answers. One panel waits at a
+// time: while it does, the commands only bring it to the front, so no list goes stale under a
+// pick and no half-built board is stored. GameCount is the count last read or written.
 class StoreCommands : public QObject {
     Q_OBJECT
 public:
@@ -43,11 +43,12 @@ public:
     int gameCount() const { return gameCount_; }
 
     void save();          // the mnuSave Click handler, either index
-    bool open();          // the Open panel; false when it already waits (it is brought to the front)
+    void open();          // the Open panel of Open Game
     void editList();      // the mnuEdit Click handler
-    void windowClosing(); // the Unload handler's part: every waiting panel ends as the table says
+    void windowClosing(); // the Unload handler's part: a waiting panel ends as the table says
 
-    bool anyWaiting() const;
+    // Brings the waiting panel to the front; false when none waits.
+    bool bringWaitingToFront();
 
     SavePanel* savePanel() const { return save_; }
     OpenPanel* openPanel() const { return open_; }
@@ -57,7 +58,6 @@ signals:
     // The record picked in the Open panel: its identifier (16 characters) and deal order.
     void opened(const std::string& identifier, const numberline::DealOrder& order);
     void openCancelled();
-    void openWindowClosed();
 
 private:
     void finishSave(int saveWait, const std::string& identifier);
@@ -69,7 +69,6 @@ private:
     // HS.pos with GameCount, or nothing after saying that it cannot be read.
     std::optional<GameStore> readStore();
     QStringList listedIdentifiers();
-    void bringWaitingToFront();
     void tell(const QString& text);
 
     StoreFiles files_;

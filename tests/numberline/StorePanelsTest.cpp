@@ -60,8 +60,6 @@ protected:
             [this](const std::string& id, const DealOrder& order) { opened.emplace(id, order); });
         QObject::connect(commands.get(), &StoreCommands::openCancelled, commands.get(),
                          [this] { ++cancelled; });
-        QObject::connect(commands.get(), &StoreCommands::openWindowClosed, commands.get(),
-                         [this] { ++closed; });
         commands->readGameCount();
         client->show();
         deal(7);
@@ -138,7 +136,6 @@ protected:
     int timerStops = 0;
     std::optional<std::pair<std::string, DealOrder>> opened;
     int cancelled = 0;
-    int closed = 0;
 };
 
 TEST_P(StorePanelsTest, SaveOffersTheTimeHidesTheBoardAndStopsTheTimers)
@@ -200,10 +197,12 @@ TEST_P(StorePanelsTest, CancelOrClosingWritesNothing)
     commands->windowClosing();
     EXPECT_EQ(commands->editPanel()->editWait(), 0);
 
-    ASSERT_TRUE(commands->open());
+    commands->open();
     commands->windowClosing();
     EXPECT_EQ(commands->openPanel()->openWait(), 2);
-    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(panel("Frame2")->isVisible());
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_FALSE(opened.has_value());
     EXPECT_FALSE(file("HS.pos").has_value());
     EXPECT_FALSE(file("QG.inf").has_value());
 }
@@ -227,7 +226,7 @@ TEST_P(StorePanelsTest, SaveThenOpenGivesTheSameBoard)
     saveAs(QStringLiteral("mine"));
     deal(99);
 
-    ASSERT_TRUE(commands->open());
+    commands->open();
     EXPECT_FALSE(frame3->isVisible());
     EXPECT_TRUE(panel("Frame2")->isVisible());
     EXPECT_FALSE(button("Command3(0)")->isEnabled());
@@ -249,10 +248,9 @@ TEST_P(StorePanelsTest, SaveThenOpenGivesTheSameBoard)
 
 TEST_P(StorePanelsTest, OpenCancelledOrEmptyStore)
 {
-    ASSERT_TRUE(commands->open());
+    commands->open();
     EXPECT_TRUE(listed("Combo1").isEmpty());
     EXPECT_FALSE(button("Command3(0)")->isEnabled());
-    EXPECT_FALSE(commands->open()); // already waiting
     QTest::mouseClick(button("Command3(1)"), Qt::LeftButton);
     EXPECT_EQ(commands->openPanel()->openWait(), -1);
     EXPECT_EQ(cancelled, 1);
@@ -267,7 +265,7 @@ TEST_P(StorePanelsTest, DamagedRecordIsReportedAndOpensNothing)
     records[16 + 40] = records[16 + 41];
     write("HS.pos", records);
 
-    ASSERT_TRUE(commands->open());
+    commands->open();
     pick("Combo1", 0);
     QTest::mouseClick(button("Command3(0)"), Qt::LeftButton);
     EXPECT_FALSE(opened.has_value());
@@ -284,7 +282,7 @@ TEST_P(StorePanelsTest, CountBeyondTheWholeRecords)
     const std::string four = file("HS.pos").value();
     write("HS.pos", four.substr(0, 2 * 116 + 50));
     write("QG.inf", " 4 \r\n");
-    ASSERT_TRUE(commands->open());
+    commands->open();
     EXPECT_EQ(listed("Combo1").size(), 2);
     QTest::mouseClick(button("Command3(1)"), Qt::LeftButton);
 
@@ -297,7 +295,7 @@ TEST_P(StorePanelsTest, CountBeyondTheWholeRecords)
 TEST_P(StorePanelsTest, MissingOrUnreadableFiles)
 {
     write("QG.inf", "-2 \r\n");
-    ASSERT_TRUE(commands->open());
+    commands->open();
     EXPECT_TRUE(listed("Combo1").isEmpty());
     QTest::mouseClick(button("Command3(1)"), Qt::LeftButton);
     EXPECT_TRUE(dialogs.asked.empty());
@@ -414,19 +412,21 @@ TEST_P(StorePanelsTest, RenameKeepsTheBoardAndDeleteMovesTheRestUp)
     EXPECT_EQ(listed("Combo2"), (QStringList{"a               ", "c               ", "d               "}));
 }
 
-// Edit Game List may run while Open waits; the Open list then follows the store.
-TEST_P(StorePanelsTest, DeleteWhileOpenWaitsListsTheStoreAnew)
+// While one panel waits the other commands only bring it to the front.
+TEST_P(StorePanelsTest, OnePanelWaitsAtATime)
 {
     storeFour();
-    ASSERT_TRUE(commands->open());
+    commands->open();
     pick("Combo1", 2);
     commands->editList();
-    pick("Combo2", 0);
-    QTest::mouseClick(button("Command5(1)"), Qt::LeftButton);
-    QTest::mouseClick(button("Command5(2)"), Qt::LeftButton);
-    EXPECT_TRUE(panel("Frame2")->isVisible());
-    EXPECT_EQ(listed("Combo1"), (QStringList{"b               ", "c               ", "d               "}));
-    EXPECT_FALSE(button("Command3(0)")->isEnabled());
+    commands->save();
+    commands->open();
+    EXPECT_FALSE(panel("Frame4")->isVisible());
+    EXPECT_FALSE(panel("Frame1")->isVisible());
+    EXPECT_TRUE(button("Command3(0)")->isEnabled());
+    QTest::mouseClick(button("Command3(0)"), Qt::LeftButton);
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->first, "c               ");
 }
 
 TEST_P(StorePanelsTest, RenameToNothingStoresSixteenBlanks)

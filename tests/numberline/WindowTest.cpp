@@ -1,5 +1,9 @@
 #include "WindowFixture.h"
 
+#include "numberline/ui/EditPanel.h"
+#include "numberline/ui/OpenPanel.h"
+#include "numberline/ui/SavePanel.h"
+#include "numberline/ui/StoreCommands.h"
 #include "shell/model/GameId.h"
 #include "shell/model/Text.h"
 #include "shell/ui/GameOverPanel.h"
@@ -75,11 +79,11 @@ TEST_F(SorvaneWindow, ReadsTheNumberOfStoredGames)
     for (const Case& c : {Case{" 3 \r\n", 3}, Case{"-2 \r\n", 0}, Case{"x\r\n", 0}, Case{"", 0}}) {
         writeFile("QG.inf", c.bytes);
         startWindow();
-        EXPECT_EQ(window->GameCount, c.count) << c.bytes;
+        EXPECT_EQ(window->store()->gameCount(), c.count) << c.bytes;
     }
     QFile::remove(path("QG.inf"));
     startWindow();
-    EXPECT_EQ(window->GameCount, 0);
+    EXPECT_EQ(window->store()->gameCount(), 0);
 }
 
 TEST_F(SorvaneWindow, NewGameShowsAFullBoardAndItsIdentifier)
@@ -176,6 +180,10 @@ TEST_F(SorvaneWindow, OpenWithoutAStoredGameLeavesNoGame)
 {
     action("mnuNew_Open(0)")->trigger();
     action("mnuNew_Open(1)")->trigger();
+    EXPECT_TRUE(find(QStringLiteral("Frame2"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("Command3(0)"))->isEnabled());
+    clickWidget("Command3(1)");
+    EXPECT_TRUE(find(QStringLiteral("Frame2"))->isHidden());
     EXPECT_TRUE(find(QStringLiteral("Frame3"))->isHidden());
     EXPECT_FALSE(find(QStringLiteral("Picture1"))->isEnabled());
     EXPECT_FALSE(action("mnuSave(0)")->isEnabled());
@@ -213,14 +221,25 @@ TEST_F(SorvaneWindow, MissingHelpFileShowsALineSayingSo)
 
 TEST_F(SorvaneWindow, ClosingEndsEveryPanelWait)
 {
-    window->SaveWait = 1;
-    window->OpenWait = 1;
-    window->EditWait = 1;
-    action("mnuExit")->trigger();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->OpenWait, 2);
-    EXPECT_EQ(window->SaveWait, -1);
-    EXPECT_EQ(window->EditWait, 0);
+    // Each command's panel, with the flag it waits on and the value closing gives it.
+    struct Case {
+        const char* command;
+        int (*flag)(const ui::StoreCommands&);
+        int closed;
+    };
+    for (const Case& c :
+         {Case{"mnuSave(0)", [](const ui::StoreCommands& s) { return s.savePanel()->saveWait(); }, -1},
+          Case{"mnuNew_Open(1)", [](const ui::StoreCommands& s) { return s.openPanel()->openWait(); }, 2},
+          Case{"mnuEdit", [](const ui::StoreCommands& s) { return s.editPanel()->editWait(); }, 0}}) {
+        startWindow();
+        action("mnuNew_Open(0)")->trigger();
+        action(c.command)->trigger();
+        EXPECT_EQ(c.flag(*window->store()), 1) << c.command;
+        action("mnuExit")->trigger();
+        EXPECT_FALSE(window->isVisible()) << c.command;
+        EXPECT_EQ(c.flag(*window->store()), c.closed) << c.command;
+    }
+    EXPECT_FALSE(QFile::exists(path("HS.pos")));
 }
 
 TEST_F(FreeSorvaneWindow, HasFourColumnsAndWhiteFreeCells)
