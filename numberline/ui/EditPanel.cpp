@@ -34,6 +34,10 @@ EditPanel::EditPanel(Variant variant, QWidget* parent)
     text10_->setFrame(false);
     text10_->setEnabled(false);
     text10_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Greyed text on the list's own white, as a disabled box shows it.
+    QPalette palette = text10_->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+    text10_->setPalette(palette);
     text10_->raise();
 
     label9_[0] = PanelLabel(this, QStringLiteral("Label9(0)"), QStringLiteral("Type Wished     Game ID"),

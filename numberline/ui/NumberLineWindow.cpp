@@ -290,7 +290,9 @@ void NumberLineWindow::startGame(int mode)
 
 void NumberLineWindow::openGame()
 {
-    // Ends in dealOpenedGame() with the chosen record or in openCancelled().
+    // The blanked scores and the reset steps show while the Open panel waits; the panel ends in
+    // dealOpenedGame() with the chosen record or in openCancelled().
+    showGame();
     store_->open();
 }
 

@@ -94,6 +94,8 @@ QComboBox* IdentifierList(QWidget* panel, const QString& name, double left, doub
 {
     auto* list = Control<QComboBox>(panel, name, left, top, width, height);
     list->setEditable(false);
+    // A list that drops down under the box, not a menu laid over it.
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     return list;
 }
 
