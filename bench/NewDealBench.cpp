@@ -1,4 +1,5 @@
 // New on the pellow table without its pauses, from the command to the last card shown: two packs.
+#include "QtBenchmarkMain.h"
 #include "cardswap/ui/CardGameWindow.h"
 #include "cardswap/ui/PlayForm.h"
 

@@ -2,6 +2,7 @@
 
 #include "shell/model/DateTime.h"
 #include "shell/model/Random.h"
+#include "shell/ui/LocalTime.h"
 #include "shell/ui/Pacer.h"
 
 #include <QString>
@@ -19,5 +20,7 @@ struct TableServices {
     shell::RandomSource* random = nullptr;         // nullptr: seeded from the time of day at load
     QString folder;                                // the data files' folder; empty: the program's
 };
+
+using shell::ui::LocalNow;
 
 } // namespace cardswap::ui

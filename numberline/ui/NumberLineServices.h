@@ -12,9 +12,7 @@ namespace numberline::ui {
 
 struct NumberLineServices {
     std::function<shell::DateTime()> now;  // empty: the local time
-    shell::RandomSource* random = nullptr; // nullptr: the window's own generator, seeded at each New
-    // Whether New seeds the generator from the seconds since midnight; tests feed fixed fractions.
-    bool seedAtNew = true;
+    shell::RandomSource* random = nullptr; // nullptr: the window's own, seeded at each New
     QString folder; // the data files' folder, with a trailing separator; empty: the program's
 };
 

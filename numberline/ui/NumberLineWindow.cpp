@@ -233,9 +233,9 @@ void NumberLineWindow::start()
         ucSorvane1_->hide();
     setWindowTitle(look_.caption);
     timer2_->stop();
+    // The player may size the window; the controls stay where they are.
     const QSize client(shell::ui::Px(look_.clientWidth), shell::ui::Px(look_.clientHeight));
-    centralWidget()->setFixedSize(client);
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
     show();
     centre();
     store_->readGameCount();

@@ -4,7 +4,7 @@
 
 namespace shell::ui {
 
-// The local date and time to the second, which the games hand to their models as "now".
+// The local date and time to the second, which the models take as "now".
 shell::DateTime LocalNow();
 
 } // namespace shell::ui

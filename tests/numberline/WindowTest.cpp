@@ -11,6 +11,7 @@
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/Twips.h"
 
+#include <QDir>
 #include <QGraphicsLineItem>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,6 +62,9 @@ TEST_F(SorvaneWindow, StartsWithItsMenusAndNoGame)
     EXPECT_FALSE(find(QStringLiteral("Frame3"))->isEnabled());
     EXPECT_FALSE(find(QStringLiteral("Picture1"))->isEnabled());
     EXPECT_FALSE(find(QStringLiteral("Picture2"))->isEnabled());
+    // The window may be sized; nothing on it moves.
+    window->resize(600, 700);
+    EXPECT_EQ(find(QStringLiteral("Frame3"))->geometry(), shell::ui::TwipRect(30, 30, 6045, 5955));
 
     // Clicks on the frame and the strips do nothing.
     clickLabel(0);
@@ -119,6 +123,24 @@ TEST_F(SorvaneWindow, NewGameShowsAFullBoardAndItsIdentifier)
     const auto dump = shell::ui::ReadFileBytes(path("qwe.txt"));
     ASSERT_TRUE(dump);
     EXPECT_EQ(*dump, FormatPartnerCounts(game().PartnerCount));
+}
+
+std::string Fixture(const char* name)
+{
+    return shell::ui::ReadFileBytes(QStringLiteral(FIXTURES_DIR "/") + QLatin1String(name))
+        .value_or("missing");
+}
+
+TEST_F(SorvaneWindow, WritesThePartnerCountsOfEveryBoard)
+{
+    action("mnuNew_Open(0)")->trigger();
+    EXPECT_EQ(shell::ui::ReadFileBytes(path("qwe.txt")), Fixture("qwe-identity.txt"));
+    // A dump that cannot be written is no matter for the game.
+    QFile::remove(path("qwe.txt"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("qwe.txt")));
+    action("mnuNew_Open(0)")->trigger();
+    EXPECT_TRUE(view()->circle(50)->isVisible());
+    EXPECT_EQ(text("Label2(0)"), QStringLiteral("0"));
 }
 
 TEST_F(SorvaneWindow, NewWhileACircleBlinksLeavesNothingSelected)
@@ -219,6 +241,27 @@ TEST_F(SorvaneWindow, MissingHelpFileShowsALineSayingSo)
     window->helpFile()->window()->close();
 }
 
+TEST_F(SorvaneWindow, WhileAPanelWaitsTheStoreCommandsOnlyBringItToTheFront)
+{
+    action("mnuNew_Open(0)")->trigger();
+    action("mnuNew_Open(1)")->trigger();
+    QWidget* panel = find(QStringLiteral("Frame2"));
+    auto* other = new QWidget(window->centralWidget());
+    for (const char* command : {"mnuNew_Open(0)", "mnuSave(0)", "mnuEdit"}) {
+        other->show();
+        other->raise(); // now above the panel
+        action(command)->trigger();
+        EXPECT_EQ(window->centralWidget()->children().last(), panel) << command;
+        EXPECT_TRUE(panel->isVisible()) << command;
+        EXPECT_TRUE(find(QStringLiteral("Frame3"))->isHidden()) << command; // no new board
+    }
+    EXPECT_TRUE(find(QStringLiteral("Frame1"))->isHidden());
+    EXPECT_TRUE(find(QStringLiteral("Frame4"))->isHidden());
+    clickWidget("Command3(1)");
+    action("mnuNew_Open(0)")->trigger();
+    EXPECT_TRUE(find(QStringLiteral("Frame3"))->isVisible());
+}
+
 TEST_F(SorvaneWindow, ClosingEndsEveryPanelWait)
 {
     // Each command's panel, with the flag it waits on and the value closing gives it.
@@ -261,6 +304,12 @@ TEST_F(FreeSorvaneWindow, HasFourColumnsAndWhiteFreeCells)
         EXPECT_EQ(game().board.cells[static_cast<std::size_t>(i)].tag() % 5, 0);
     }
     EXPECT_EQ(window->gameOverPanel()->geometry(), shell::ui::TwipRect(900, 3210, 4695, 2445));
+}
+
+TEST_F(FreeSorvaneWindow, WritesThePartnerCountsOfEveryBoard)
+{
+    action("mnuNew_Open(0)")->trigger();
+    EXPECT_EQ(shell::ui::ReadFileBytes(path("qwe.txt")), Fixture("qwe-identity.txt"));
 }
 
 TEST_F(FreeSorvaneWindow, TradeWithAFreeCellStartsTheClock)
