@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -310,6 +311,28 @@ TEST_P(StorePanelsTest, MissingOrUnreadableFiles)
     saveAs(QStringLiteral("x"));
     EXPECT_EQ(dialogs.asked.size(), 2u);
     EXPECT_EQ(file("QG.inf"), " 2 \r\n");
+}
+
+TEST_P(StorePanelsTest, UnreadableCountIsNeverWrittenOver)
+{
+    saveAs(QStringLiteral("kept"));
+    const std::string records = file("HS.pos").value();
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("QG.inf"))));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("QG.inf")));
+    saveAs(QStringLiteral("x"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("QG.inf")));
+    EXPECT_EQ(file("HS.pos"), records);
+}
+
+TEST_P(StorePanelsTest, AStoredNameIsStoredAgain)
+{
+    saveAs(QStringLiteral("same"));
+    deal(3);
+    saveAs(QStringLiteral("same"));
+    EXPECT_EQ(file("QG.inf"), " 2 \r\n");
+    commands->open();
+    EXPECT_EQ(listed("Combo1"), (QStringList{"same            ", "same            "}));
 }
 
 TEST_P(StorePanelsTest, FailedWriteIsReportedAndTheCountStays)
