@@ -101,8 +101,11 @@ void EditPanel::chooseAction(int action)
     command5_[Delete]->setEnabled(false);
     command5_[Ok]->setEnabled(true);
     editAction_ = action;
+    // The next key goes where the player acts next: the new name, or the OK that deletes.
     if (rename)
         text9_->setFocus();
+    else
+        command5_[Ok]->setFocus();
 }
 
 void EditPanel::pressOk()
