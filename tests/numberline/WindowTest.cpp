@@ -1,5 +1,9 @@
 #include "WindowFixture.h"
 
+#include "numberline/ui/EditPanel.h"
+#include "numberline/ui/OpenPanel.h"
+#include "numberline/ui/SavePanel.h"
+#include "numberline/ui/StoreCommands.h"
 #include "shell/model/GameId.h"
 #include "shell/model/Text.h"
 #include "shell/ui/GameOverPanel.h"
@@ -79,11 +83,11 @@ TEST_F(SorvaneWindow, ReadsTheNumberOfStoredGames)
     for (const Case& c : {Case{" 3 \r\n", 3}, Case{"-2 \r\n", 0}, Case{"x\r\n", 0}, Case{"", 0}}) {
         writeFile("QG.inf", c.bytes);
         startWindow();
-        EXPECT_EQ(window->GameCount, c.count) << c.bytes;
+        EXPECT_EQ(window->store()->gameCount(), c.count) << c.bytes;
     }
     QFile::remove(path("QG.inf"));
     startWindow();
-    EXPECT_EQ(window->GameCount, 0);
+    EXPECT_EQ(window->store()->gameCount(), 0);
 }
 
 TEST_F(SorvaneWindow, NewGameShowsAFullBoardAndItsIdentifier)
@@ -198,6 +202,10 @@ TEST_F(SorvaneWindow, OpenWithoutAStoredGameLeavesNoGame)
 {
     action("mnuNew_Open(0)")->trigger();
     action("mnuNew_Open(1)")->trigger();
+    EXPECT_TRUE(find(QStringLiteral("Frame2"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("Command3(0)"))->isEnabled());
+    clickWidget("Command3(1)");
+    EXPECT_TRUE(find(QStringLiteral("Frame2"))->isHidden());
     EXPECT_TRUE(find(QStringLiteral("Frame3"))->isHidden());
     EXPECT_FALSE(find(QStringLiteral("Picture1"))->isEnabled());
     EXPECT_FALSE(action("mnuSave(0)")->isEnabled());
@@ -236,31 +244,45 @@ TEST_F(SorvaneWindow, MissingHelpFileShowsALineSayingSo)
 TEST_F(SorvaneWindow, WhileAPanelWaitsTheStoreCommandsOnlyBringItToTheFront)
 {
     action("mnuNew_Open(0)")->trigger();
-    clickLabel(0);
-    auto* panel = new QWidget(window->centralWidget());
-    panel->setObjectName(QStringLiteral("Frame2"));
-    panel->show();
+    action("mnuNew_Open(1)")->trigger();
+    QWidget* panel = find(QStringLiteral("Frame2"));
     auto* other = new QWidget(window->centralWidget());
-    other->show(); // now above the panel
-    window->OpenWait = 1;
+    for (const char* command : {"mnuNew_Open(0)", "mnuSave(0)", "mnuEdit"}) {
+        other->show();
+        other->raise(); // now above the panel
+        action(command)->trigger();
+        EXPECT_EQ(window->centralWidget()->children().last(), panel) << command;
+        EXPECT_TRUE(panel->isVisible()) << command;
+        EXPECT_TRUE(find(QStringLiteral("Frame3"))->isHidden()) << command; // no new board
+    }
+    EXPECT_TRUE(find(QStringLiteral("Frame1"))->isHidden());
+    EXPECT_TRUE(find(QStringLiteral("Frame4"))->isHidden());
+    clickWidget("Command3(1)");
     action("mnuNew_Open(0)")->trigger();
-    EXPECT_EQ(game().SelectState, 1); // no new board
-    EXPECT_EQ(window->centralWidget()->children().last(), panel);
-    window->OpenWait = 0;
-    action("mnuNew_Open(0)")->trigger();
-    EXPECT_EQ(game().SelectState, 0);
+    EXPECT_TRUE(find(QStringLiteral("Frame3"))->isVisible());
 }
 
 TEST_F(SorvaneWindow, ClosingEndsEveryPanelWait)
 {
-    window->SaveWait = 1;
-    window->OpenWait = 1;
-    window->EditWait = 1;
-    action("mnuExit")->trigger();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->OpenWait, 2);
-    EXPECT_EQ(window->SaveWait, -1);
-    EXPECT_EQ(window->EditWait, 0);
+    // Each command's panel, with the flag it waits on and the value closing gives it.
+    struct Case {
+        const char* command;
+        int (*flag)(const ui::StoreCommands&);
+        int closed;
+    };
+    for (const Case& c :
+         {Case{"mnuSave(0)", [](const ui::StoreCommands& s) { return s.savePanel()->saveWait(); }, -1},
+          Case{"mnuNew_Open(1)", [](const ui::StoreCommands& s) { return s.openPanel()->openWait(); }, 2},
+          Case{"mnuEdit", [](const ui::StoreCommands& s) { return s.editPanel()->editWait(); }, 0}}) {
+        startWindow();
+        action("mnuNew_Open(0)")->trigger();
+        action(c.command)->trigger();
+        EXPECT_EQ(c.flag(*window->store()), 1) << c.command;
+        action("mnuExit")->trigger();
+        EXPECT_FALSE(window->isVisible()) << c.command;
+        EXPECT_EQ(c.flag(*window->store()), c.closed) << c.command;
+    }
+    EXPECT_FALSE(QFile::exists(path("HS.pos")));
 }
 
 TEST_F(FreeSorvaneWindow, HasFourColumnsAndWhiteFreeCells)
