@@ -165,7 +165,7 @@ void CardGameWindow::resizeTable()
         playForm_->table().Resize(*playForm_, shell::ui::Twips(outer.width()),
                                   shell::ui::Twips(outer.height()), look_.playTop, screenWidth());
     if (!size)
-        return; // a size beyond 16 bits: the table stays as it is
+        return; // murrel has no resize
     playWindow_->resize(Px(size->width), Px(size->height));
     playForm_->setTableSize(size->width, size->height);
 }

@@ -246,7 +246,7 @@ void PlayForm::mouseOverCard(int n, QPointF at, QPoint screenAt)
         suitPanel_->hide();
     }
     if (zoom_ && hints.zoomShown) {
-        zoom_->setPlace(hints.zoomLeft, hints.zoomTop, look_.zoom.width, look_.zoom.height);
+        zoom_->setPlace(hints.zoomLeft, hints.zoomTop, hints.zoomWidth, hints.zoomHeight);
         zoom_->setPicture(hints.zoomPicture);
         zoom_->setCursor(cursor);
         zoom_->show();

@@ -2,6 +2,7 @@
 #include "cardswap/model/TableCommands.h"
 #include "cardswap/ui/CardGameWindow.h"
 #include "cardswap/ui/CardItem.h"
+#include "cardswap/ui/HistoryPanel.h"
 #include "cardswap/ui/PlayForm.h"
 #include "cardswap/ui/SuitPanel.h"
 #include "shell/ui/GameOverPanel.h"
@@ -401,7 +402,8 @@ TEST_F(PellowWindow, ZoomPictureFollowsTheMouseWhileTickedAndClicksItsCard)
     hover(n, {120, 110});
     ASSERT_TRUE(zoom->isVisible());
     EXPECT_EQ(zoom->picture(), form()->card(n)->picture());
-    EXPECT_EQ(zoom->boundingRect().size(), QSizeF(1275, 1605));
+    // The zoom picture keeps its proportion to the cards: it scales with the screen.
+    EXPECT_EQ(zoom->boundingRect().size(), QSizeF(1275, 1605) * (window->screenWidth() / 15360));
     // Centred over the card.
     const QPointF cardCentre = form()->card(n)->sceneBoundingRect().center();
     EXPECT_NEAR(zoom->sceneBoundingRect().center().x(), cardCentre.x(), 1e-6);
@@ -472,6 +474,15 @@ TEST_P(PellowWin, LastSwapTakesTheCardsOffAndShowsTheResult)
     form()->clockTick();
     EXPECT_EQ(action("mnuTime")->text(), "Time:  0:01:15");
     EXPECT_TRUE(action("mnuSAs")->isEnabled());
+
+    // Saved a minute later, the won game keeps the time it was won in.
+    now = shell::DateTime::FromSeconds(now.seconds() + 60);
+    form()->clockTick();
+    action("mnuSAs")->trigger();
+    window->historyPanel()->pressOk();
+    const auto history = fileText("History1.hst");
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->substr(24, 8), "00:01:15");
 }
 
 std::vector<int> FullOrderButOneSwap()
