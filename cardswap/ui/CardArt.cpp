@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 
 #include <algorithm>
 #include <array>
@@ -353,12 +352,6 @@ QPixmap CardFace(int picture, QSize pixelSize)
 {
     if (picture < 1 || picture > MaxCards || pixelSize.isEmpty())
         return {};
-    const QString key =
-        QStringLiteral("cardswap-face-%1-%2x%3").arg(picture).arg(pixelSize.width()).arg(pixelSize.height());
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-
     QImage image = Canvas(pixelSize);
     {
         QPainter p(&image);
@@ -370,23 +363,13 @@ QPixmap CardFace(int picture, QSize pixelSize)
         else
             DrawFramed(p, card);
     }
-    pixmap = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    return QPixmap::fromImage(image);
 }
 
 QPixmap SuitIcon(int suitBlock, QSize pixelSize)
 {
     if (suitBlock < 1 || suitBlock > 4 || pixelSize.isEmpty())
         return {};
-    const QString key = QStringLiteral("cardswap-suit-%1-%2x%3")
-                            .arg(suitBlock)
-                            .arg(pixelSize.width())
-                            .arg(pixelSize.height());
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-
     QImage image = Canvas(pixelSize);
     {
         QPainter p(&image);
@@ -394,9 +377,7 @@ QPixmap SuitIcon(int suitBlock, QSize pixelSize)
         DrawSuit(p, suitBlock, QRectF(QPointF(0, 0), QSizeF(pixelSize)).adjusted(1, 1, -1, -1),
                  SuitColour(suitBlock));
     }
-    pixmap = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    return QPixmap::fromImage(image);
 }
 
 } // namespace cardswap::ui

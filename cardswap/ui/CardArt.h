@@ -3,8 +3,9 @@
 #include <QPixmap>
 #include <QSize>
 
-// The card pictures and suit icons, drawn at the size they are shown so that they stay sharp
-// from the smallest table to the zoom picture.
+// The card pictures and suit icons, drawn at the pixel size they are shown at so that they stay
+// sharp from the smallest table to the zoom picture. Each call draws anew: CardFaceCache keeps
+// the faces the table shows.
 namespace cardswap::ui {
 
 // Picture 1..104: 1..52 the first design, 53..104 the second, each in the suit blocks V, F, D, H

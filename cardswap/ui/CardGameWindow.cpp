@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <exception>
 
 namespace cardswap::ui {
@@ -29,9 +30,6 @@ CardGameWindow::CardGameWindow(Edition edition, const TableServices& services, Q
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setBackground(shell::ui::ColorValue(look_.mainBack));
-    // As in any multiple-document window: a child larger than the window can be scrolled to.
-    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
 
     playForm_ = new PlayForm(edition, services);
@@ -131,6 +129,30 @@ void CardGameWindow::sizeTableToWindow()
     const double height = shell::ui::Twips(outer.height()) * 0.95;
     playWindow_->resize(Px(width), Px(height));
     playForm_->setTableSize(width, height);
+    fitScrollBars();
+}
+
+void CardGameWindow::fitScrollBars()
+{
+    // The table's sizes were made for other frame and menu-bar metrics than this desktop's, so the
+    // play form often reaches a little past the window; that margin is empty table, no reason for
+    // a scroll bar. A card out of reach is.
+    QScrollBar* horizontal = mdiArea_->horizontalScrollBar();
+    QScrollBar* vertical = mdiArea_->verticalScrollBar();
+    const QPoint unscrolled = playWindow_->pos() + QPoint(horizontal->value(), vertical->value());
+    const QRect reach = playForm_->cardsReach().translated(unscrolled);
+    const QSize room = mdiArea_->contentsRect().size();
+    bool across = reach.right() >= room.width();
+    bool down = reach.bottom() >= room.height();
+    // Either bar takes room from the other direction.
+    down = down || (across && reach.bottom() >= room.height() - horizontal->sizeHint().height());
+    across = across || (down && reach.right() >= room.width() - vertical->sizeHint().width());
+    if (!across)
+        horizontal->setValue(0);
+    if (!down)
+        vertical->setValue(0);
+    mdiArea_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    mdiArea_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void CardGameWindow::setMainHeight(double twips)
@@ -168,6 +190,7 @@ void CardGameWindow::resizeTable()
         return; // murrel has no resize
     playWindow_->resize(Px(size->width), Px(size->height));
     playForm_->setTableSize(size->width, size->height);
+    fitScrollBars();
 }
 
 void CardGameWindow::resizeEvent(QResizeEvent* event)
@@ -177,8 +200,10 @@ void CardGameWindow::resizeEvent(QResizeEvent* event)
         return;
     if (frameGeometry().size() - size() != frameUsed_)
         fitOuterSize();
-    if (!followsWindow())
+    if (!followsWindow()) {
+        fitScrollBars();
         return;
+    }
     if (playForm_->pacer().busy()) {
         // Not under a running deal or removal: the table follows once the command ends.
         resizePending_ = true;
@@ -196,8 +221,10 @@ void CardGameWindow::moveEvent(QMoveEvent* event)
 
 void CardGameWindow::commandEnded()
 {
-    if (!resizePending_)
+    if (!resizePending_) {
+        fitScrollBars();
         return;
+    }
     resizePending_ = false;
     resizeTable();
 }
@@ -236,6 +263,8 @@ void CardGameWindow::dealTable()
     if (edition_ == Edition::Pellow) {
         applyHeightRule();
         resizeTable();
+    } else {
+        fitScrollBars();
     }
 }
 

@@ -84,6 +84,8 @@ private:
     // murrel: the play form and Frame1 to the window's width and 0.95 of its height.
     void sizeTableToWindow();
     void setMainHeight(double twips);
+    // Scroll bars only where a card would otherwise be out of reach.
+    void fitScrollBars();
     void showScore(const QString& caption);
     void showTime(const QString& caption);
 

@@ -97,7 +97,7 @@ PlayForm::PlayForm(Edition edition, const TableServices& services, QWidget* pare
     view_->setFocusPolicy(Qt::NoFocus);
 
     if (look_.hasZoom) {
-        zoom_ = new CardItem(QStringLiteral("Image3"), 0);
+        zoom_ = new CardItem(QStringLiteral("Image3"), 0, faces_);
         zoom_->setZValue(ZoomZ);
         zoom_->setPlace(look_.zoom.left, look_.zoom.top, look_.zoom.width, look_.zoom.height);
         zoom_->hide();
@@ -174,6 +174,20 @@ void PlayForm::setTableSize(double width, double height)
     shell::ui::PlaceTwips(frame1_, left, top, width, height);
     scene_->setSceneRect(0, 0, width, height);
     view_->setGeometry(frame1_->rect());
+}
+
+QRect PlayForm::cardsReach() const
+{
+    QRectF twips;
+    for (int n = 1; n <= MaxCards; ++n) {
+        const CardImage& image = table_->state.Image1[static_cast<std::size_t>(n)];
+        if (image.loaded && image.visible)
+            twips |= QRectF(image.left, image.top, image.width, image.height);
+    }
+    if (twips.isEmpty())
+        return {};
+    const QRectF pixels(twips.topLeft() / shell::ui::TwipsPerPixel, twips.size() / shell::ui::TwipsPerPixel);
+    return pixels.toAlignedRect().translated(frame1_->pos());
 }
 
 void PlayForm::deal(bool secondDesign, double screenWidth)
@@ -257,7 +271,7 @@ CardItem* PlayForm::ensureCard(int n)
 {
     CardItem*& item = cards_[static_cast<std::size_t>(n)];
     if (!item) {
-        item = new CardItem(QStringLiteral("Image1(%1)").arg(n), n);
+        item = new CardItem(QStringLiteral("Image1(%1)").arg(n), n, faces_);
         item->hide();
         scene_->addItem(item);
         connect(item, &CardItem::clicked, this, &PlayForm::clickCard);
