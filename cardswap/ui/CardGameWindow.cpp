@@ -94,8 +94,9 @@ void CardGameWindow::start()
         break;
     case Edition::Murrel: {
         // Each as a click on the level item; a missing or unreadable file leaves the design's Expert.
-        const auto bytes = shell::ui::ReadFileBytes(folder_ + QStringLiteral("Level.txt"));
-        menus_.chooseLevel(ParseLevelFile(bytes.value_or(std::string())));
+        const shell::ui::DataFile level = shell::ui::ReadDataFile(folder_ + QStringLiteral("Level.txt"));
+        levelUnreadable_ = level.unreadable();
+        menus_.chooseLevel(ParseLevelFile(level.bytes));
         outerWidth_ = Px(screenWidth());
         outerHeight_ = Px(screenHeight() * 0.6);
         break;
@@ -114,6 +115,7 @@ void CardGameWindow::start()
     fitOuterSize();
     if (followsWindow())
         resizeTable();
+    reportUnreadableFiles();
 }
 
 bool CardGameWindow::followsWindow() const
@@ -301,9 +303,11 @@ void CardGameWindow::closeEvent(QCloseEvent* event)
     playForm_->unload();
     emit playFormUnloading();
     // murrel keeps the ticked level, not the level of the game on the table, for the next run.
-    if (edition_ == Edition::Murrel && !shell::ui::WriteFileAtomically(folder_ + QStringLiteral("Level.txt"),
-                                                                       FormatLevelFile(menus_.tickedLevel())))
-        qWarning("Level.txt could not be written");
+    if (edition_ == Edition::Murrel && !levelUnreadable_ &&
+        !shell::ui::WriteFileAtomically(folder_ + QStringLiteral("Level.txt"),
+                                        FormatLevelFile(menus_.tickedLevel())))
+        reportFile(QStringLiteral("Level.txt could not be written: the next start does not know the "
+                                  "level ticked now."));
     QMainWindow::closeEvent(event);
 }
 

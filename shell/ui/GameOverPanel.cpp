@@ -15,6 +15,15 @@ namespace {
 
 constexpr unsigned Yellow = 0xFFFF;
 
+// The length of text without its trailing blanks.
+qsizetype VisibleLength(const QString& text)
+{
+    qsizetype length = text.size();
+    while (length > 0 && text.at(length - 1) == QLatin1Char(' '))
+        --length;
+    return length;
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font)
 {
     auto* label = new QLabel(caption, parent);
@@ -116,14 +125,15 @@ void GameOverPanel::layoutParts()
     const int okTop = h - margin - hint.height();
     ok_->setGeometry((w - okWidth) / 2, okTop, okWidth, hint.height());
 
-    // The result lines between them, as one block centred both ways. The texts keep their
-    // blanks, so the block is as wide as the widest line.
+    // The result lines between them, as one block centred both ways. The texts keep their blanks,
+    // but the trailing ones show nothing: the block is as wide as the widest line without them,
+    // or a score line's sixteen blanks would push it against the left edge.
     int blockWidth = 0;
     int blockHeight = 0;
     for (QLabel* line : lines_) {
-        const QSize size = line->sizeHint();
-        blockWidth = std::max(blockWidth, size.width());
-        blockHeight += size.height();
+        const QString shown = line->text().left(VisibleLength(line->text()));
+        blockWidth = std::max(blockWidth, line->fontMetrics().horizontalAdvance(shown));
+        blockHeight += line->sizeHint().height();
     }
     const int spaceTop = margin + blinkHeight;
     int top = spaceTop + std::max(0, (okTop - spaceTop - blockHeight) / 2);

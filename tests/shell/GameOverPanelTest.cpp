@@ -247,4 +247,24 @@ TEST(GameOverPanelLayout, PartsSitInsideThePanelInOrder)
     EXPECT_LT(above, ok.top());
 }
 
+// The card games' lines as they are written, the score's with its sixteen trailing blanks: the
+// block stands centred by what shows, its blanks kept in the text.
+TEST(GameOverPanelLayout, LinesWithTrailingBlanksStandCentred)
+{
+    PanelFixture f(Program::Pellow);
+    f.panel->resize(4845 / 15, 3075 / 15);
+    const QString score = QStringLiteral("Score:    1") + QString(16, QLatin1Char(' '));
+    const QString time = QStringLiteral("Time:    0:01:15");
+    f.panel->showResult({score, time});
+    EXPECT_EQ(f.panel->line(0)->text(), score);
+    const QRect first = f.panel->line(0)->geometry();
+    const QRect second = f.panel->line(1)->geometry();
+    EXPECT_EQ(first.left(), second.left());
+    // The widest text that shows is the time line: as much room on its left as on its right.
+    const int shown = f.panel->line(1)->fontMetrics().horizontalAdvance(time);
+    const int right = f.panel->width() - (second.left() + shown);
+    EXPECT_GT(second.left(), 10);
+    EXPECT_NEAR(second.left(), right, 2);
+}
+
 } // namespace
