@@ -22,6 +22,11 @@ struct PointerCase {
     int row, column;
     Pointer pointer;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const PointerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PointerHints : public Hints, public ::testing::WithParamInterface<PointerCase> {};
 

@@ -60,10 +60,16 @@ TEST(MurrelShuffleOrder, TargetDrawsStartAtSlot53)
 }
 
 struct LevelDeal {
+    const char* name;
     Level level;
     int levelCards;
     int shown; // cards that cost the sound and the pause
 };
+
+void PrintTo(const LevelDeal& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MurrelDeal : public ::testing::TestWithParam<LevelDeal> {};
 
@@ -97,9 +103,10 @@ TEST_P(MurrelDeal, ShowsOnlyTheTargetsInPlayAndPutsTheTopCardsInFront)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MurrelDeal,
-                         ::testing::Values(LevelDeal{Level::Beginner, 13, 65},
-                                           LevelDeal{Level::Intermediate, 26, 78},
-                                           LevelDeal{Level::Expert, 52, 104}));
+                         ::testing::Values(LevelDeal{"Beginner", Level::Beginner, 13, 65},
+                                           LevelDeal{"Intermediate", Level::Intermediate, 26, 78},
+                                           LevelDeal{"Expert", Level::Expert, 52, 104}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MurrelDealOrder, HiddenTargetsCostNothing)
 {
@@ -128,6 +135,11 @@ struct MurrelGeometryCase {
     int row, column;
     double targetLeft, targetTop;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const MurrelGeometryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MurrelGeometry : public ::testing::TestWithParam<MurrelGeometryCase> {};
 
@@ -176,6 +188,11 @@ struct CoverCase {
     int slotA, slotB;        // front slots traded before the deal; 0: none
     int highestWinningLevel; // 0: no level wins
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const CoverCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Covering : public ::testing::TestWithParam<CoverCase> {};
 

@@ -58,6 +58,11 @@ struct OneResizeCase {
     int row, column;
     double left, top;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const OneResizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PellowOneResize : public ::testing::TestWithParam<OneResizeCase> {};
 

@@ -444,6 +444,11 @@ struct WinCase {
     int first, second; // row and column of the two cards swapped by the player, as row * 100 + column
     const char* scoreLine;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const WinCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PellowWin : public PellowWindow, public ::testing::WithParamInterface<WinCase> {};
 

@@ -12,6 +12,11 @@ struct ResizeCase {
     int row, column;
     double left, top;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const ResizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PellowResize : public ::testing::TestWithParam<ResizeCase> {};
 

@@ -10,11 +10,56 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace shell {
+
+// The program's name in the test list and in failure messages.
+static const char* NameOf(Program program)
+{
+    switch (program) {
+    case Program::Pellow:
+        return "Pellow";
+    case Program::PellowOne:
+        return "PellowOne";
+    case Program::Murrel:
+        return "Murrel";
+    case Program::Sorvane:
+        return "Sorvane";
+    case Program::FreeSorvane:
+        return "FreeSorvane";
+    case Program::Lattrix:
+        return "Lattrix";
+    case Program::Sekkor:
+        return "Sekkor";
+    case Program::Windral:
+        return "Windral";
+    }
+    return "?";
+}
+
+static void PrintTo(Program program, std::ostream* os)
+{
+    *os << NameOf(program);
+}
+
+} // namespace shell
+
 using shell::Program;
 using shell::ui::GameOverPanel;
 using shell::ui::GameOverPanelConfigFor;
 
 namespace {
+
+// Cases named by their program.
+struct ByProgram {
+    std::string operator()(const ::testing::TestParamInfo<Program>& info) const
+    {
+        return shell::NameOf(info.param);
+    }
+    template <typename Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const
+    {
+        return shell::NameOf(info.param.program);
+    }
+};
 
 // A panel on a window that is never shown, as the game would have it before its end step.
 struct PanelFixture {
@@ -98,7 +143,8 @@ TEST(GameOverPanelTimer, BlinksUntilOk)
 INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
                          ::testing::Values(Program::Pellow, Program::PellowOne, Program::Murrel,
                                            Program::Sorvane, Program::FreeSorvane, Program::Lattrix,
-                                           Program::Sekkor, Program::Windral));
+                                           Program::Sekkor, Program::Windral),
+                         ByProgram());
 
 // OK in a hidden phase: windral starts its next showing with "Game Over!" shown, the others keep
 // the phase and show it after one tick.
@@ -106,6 +152,11 @@ struct OkCase {
     Program program;
     bool shownAtNextShowing;
 };
+
+void PrintTo(const OkCase& c, std::ostream* os)
+{
+    shell::PrintTo(c.program, os);
+}
 
 class OkInHiddenPhase : public ::testing::TestWithParam<OkCase> {};
 
@@ -127,7 +178,8 @@ TEST_P(OkInHiddenPhase, DecidesTheNextShowing)
 
 INSTANTIATE_TEST_SUITE_P(Programs, OkInHiddenPhase,
                          ::testing::Values(OkCase{Program::Windral, true}, OkCase{Program::Pellow, false},
-                                           OkCase{Program::Sorvane, false}, OkCase{Program::Lattrix, false}));
+                                           OkCase{Program::Sorvane, false}, OkCase{Program::Lattrix, false}),
+                         ByProgram());
 
 // The look and the names other code finds the parts by.
 struct LookCase {
@@ -142,6 +194,11 @@ struct LookCase {
     double linePoints;
     const char* ok;
 };
+
+void PrintTo(const LookCase& c, std::ostream* os)
+{
+    shell::PrintTo(c.program, os);
+}
 
 class PanelLook : public ::testing::TestWithParam<LookCase> {};
 
@@ -222,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"Label2(0)", " Score:  00"}, {"Label2(1)", "  Time:  00:00:00"}},
                                "Courier New",
                                12,
-                               "Command1a"}));
+                               "Command1a"}),
+    ByProgram());
 
 TEST(GameOverPanelLayout, PartsSitInsideThePanelInOrder)
 {

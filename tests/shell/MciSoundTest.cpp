@@ -44,6 +44,12 @@ struct OpenCase {
     const char* file; // empty: not opened
 };
 
+// The command itself names the case in the test list.
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+    *os << '"' << c.command << '"';
+}
+
 class MciOpen : public ::testing::TestWithParam<OpenCase> {};
 
 TEST_P(MciOpen, PathRunsUpToTheLastType)
