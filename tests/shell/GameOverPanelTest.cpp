@@ -15,25 +15,10 @@ namespace shell {
 // The program's name in the test list and in failure messages.
 static const char* NameOf(Program program)
 {
-    switch (program) {
-    case Program::Pellow:
-        return "Pellow";
-    case Program::PellowOne:
-        return "PellowOne";
-    case Program::Murrel:
-        return "Murrel";
-    case Program::Sorvane:
-        return "Sorvane";
-    case Program::FreeSorvane:
-        return "FreeSorvane";
-    case Program::Lattrix:
-        return "Lattrix";
-    case Program::Sekkor:
-        return "Sekkor";
-    case Program::Windral:
-        return "Windral";
-    }
-    return "?";
+    // In the order of the enumeration.
+    static const char* const names[] = {"Pellow",      "PellowOne", "Murrel", "Sorvane",
+                                        "FreeSorvane", "Lattrix",   "Sekkor", "Windral"};
+    return names[static_cast<int>(program)];
 }
 
 static void PrintTo(Program program, std::ostream* os)
