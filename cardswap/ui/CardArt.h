@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -12,6 +13,11 @@ namespace cardswap::ui {
 // (spades, clubs, diamonds, hearts) of 13 values from ace to king. A null pixmap for a picture
 // outside 1..104 or an empty size.
 QPixmap CardFace(int picture, QSize pixelSize);
+
+// The same face as an image. Unlike a pixmap an image may be drawn on any thread, once
+// PrepareCardFaces() has run on the GUI thread (CardFaceImage runs it too).
+QImage CardFaceImage(int picture, QSize pixelSize);
+void PrepareCardFaces();
 
 // The suit symbol of block 1..4 (V, F, D, H) on a transparent ground, for the suit panel.
 QPixmap SuitIcon(int suitBlock, QSize pixelSize);

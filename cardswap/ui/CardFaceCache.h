@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace cardswap::ui {
 
@@ -19,6 +20,10 @@ public:
     // empty size.
     QPixmap face(const void* holder, int picture, QSize pixels);
 
+    // The pictures the table shows now. The first of them asked for at a new size brings all of
+    // them, drawn side by side on several threads: a resize paints every card at the new size.
+    void setTablePictures(std::vector<int> pictures) { tablePictures_ = std::move(pictures); }
+
     // The sizes held and the faces drawn for them.
     std::size_t sizeCount() const { return sizes_.size(); }
     std::size_t faceCount() const;
@@ -27,10 +32,13 @@ private:
     using Key = std::pair<int, int>;
     struct Faces {
         int holders = 0;
+        bool tableDrawn = false;
         std::array<QPixmap, 105> pictures; // [1..104]
     };
     void hold(const void* holder, Key key);
+    void drawTable(Faces& faces, QSize pixels) const;
 
+    std::vector<int> tablePictures_;
     std::map<Key, Faces> sizes_;
     std::unordered_map<const void*, Key> held_;
 };

@@ -196,6 +196,11 @@ void PlayForm::deal(bool secondDesign, double screenWidth)
     timer1_->stop();
     table_->LoadCards(*this, DealGeometry{tableWidth_, tableHeight_, screenWidth}, secondDesign, now());
     table_->CardInRow1();
+    std::vector<int> pictures;
+    for (const CardImage& image : table_->state.Image1)
+        if (image.loaded && image.picture > 0)
+            pictures.push_back(image.picture);
+    faces_.setTablePictures(std::move(pictures));
     if (table_->state.clockRunning)
         timer1_->start();
 }

@@ -103,4 +103,22 @@ TEST(CardFaceCache, KeepsOnlyTheSizesInUse)
     EXPECT_TRUE(faces.face(&a, 105, large).isNull());
 }
 
+// The first card of the table painted at a new size brings the faces of all the others at once,
+// each the same as drawn alone.
+TEST(CardFaceCache, ANewSizeDrawsTheTablesPicturesTogether)
+{
+    CardFaceCache faces;
+    faces.setTablePictures({5, 70, 5, 104, 1});
+    int card = 0;
+    const QSize size(64, 86);
+    faces.face(&card, 70, size);
+    EXPECT_EQ(faces.faceCount(), 4u);
+    for (const int picture : {1, 5, 70, 104})
+        EXPECT_EQ(faces.face(&card, picture, size).toImage(), cardswap::ui::CardFace(picture, size).toImage())
+            << picture;
+    // A picture not on the table comes alone.
+    faces.face(&card, 30, size);
+    EXPECT_EQ(faces.faceCount(), 5u);
+}
+
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+// The pellow window as the benchmarks drive it: no pauses, no sound, a fixed shuffle; and the
+// main that runs the benchmarks with one QApplication, offscreen unless told otherwise.
+#include "cardswap/ui/CardGameWindow.h"
+#include "cardswap/ui/PlayForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace bench {
+
+struct PellowTable {
+    shell::ui::InstantPacer pacer;
+    shell::SeededRandom random{1};
+    std::unique_ptr<cardswap::ui::CardGameWindow> window;
+
+    // setItem: the card-set item ticked, 0 to 2.
+    explicit PellowTable(int setItem)
+    {
+        cardswap::ui::TableServices services;
+        services.pacer = &pacer;
+        services.sound = [](const std::string&) {};
+        services.random = &random;
+        window = std::make_unique<cardswap::ui::CardGameWindow>(cardswap::Edition::Pellow, services);
+        window->start();
+        window->menus().mnu2Sets[static_cast<std::size_t>(setItem)]->trigger();
+    }
+};
+
+inline int RunBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace bench
