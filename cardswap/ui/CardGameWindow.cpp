@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <exception>
 
 namespace cardswap::ui {
@@ -115,7 +116,8 @@ void CardGameWindow::start()
     fitOuterSize();
     if (followsWindow())
         resizeTable();
-    reportUnreadableFiles();
+    // Said once the window is up and the program's loop runs, not from inside the start-up.
+    QTimer::singleShot(0, this, &CardGameWindow::reportUnreadableFiles);
 }
 
 bool CardGameWindow::followsWindow() const

@@ -52,6 +52,7 @@ TEST_F(DataFilesWindow, UnreadableFilesAreSaidAtStartAndNeverWrittenOver)
     blockFile("Players.cmb");
     blockFile("Level.txt");
     startWindow();
+    QCoreApplication::processEvents(); // the messages come once the window is up
     ASSERT_EQ(messages().size(), 2);
     EXPECT_TRUE(messages()[0].startsWith("Level.txt is there but cannot be read"));
     EXPECT_TRUE(messages()[1].startsWith("Players.cmb is there but cannot be read"));
