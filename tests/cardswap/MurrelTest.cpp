@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "cardswap/model/OpenedGame.h"
 
 #include <algorithm>
 #include <numeric>
@@ -280,6 +281,28 @@ TEST_F(MurrelPlay, CoveredTargetsShowUntilTheFirstSwapAndReappearWhenUncoveredAf
     table.Click(window, 1, Order::Full);
     EXPECT_EQ(window.gameOvers.size(), 2u);
     EXPECT_EQ(window.count("score"), 4);
+}
+
+// A saved won game keeps the time it was won in while the clock runs on; a swap that uncovers a
+// target takes the game back into play, and its time runs again.
+TEST_F(MurrelPlay, AWonGameStoresTheTimeOfItsWin)
+{
+    const shell::DateTime start = table.state.StartTime;
+    auto stored = [this] {
+        return cardswap::StoredGameOf(Edition::Murrel, table.state, "Anna", table.state.StartTime).elapsed;
+    };
+    table.ClockTick(shell::DateTime::FromSeconds(start.seconds() + 40));
+    table.Click(window, 1, Order::Full);
+    table.Click(window, 2, Order::Full);
+    table.Click(window, 1, Order::Full);
+    table.Click(window, 2, Order::Full);
+    ASSERT_EQ(window.gameOvers.size(), 1u);
+    table.ClockTick(shell::DateTime::FromSeconds(start.seconds() + 100));
+    EXPECT_EQ(stored().seconds(), 40);
+
+    table.Click(window, 1, Order::Full);
+    table.Click(window, 2, Order::Full);
+    EXPECT_EQ(stored().seconds(), 100);
 }
 
 TEST_F(MurrelPlay, TargetsSelectNothing)
