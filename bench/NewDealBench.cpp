@@ -32,5 +32,5 @@ BENCHMARK_CAPTURE(NewTwoPacksPainted, different, 2)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    return bench::RunBenchmarks(argc, argv);
+    return RunQtBenchmarks(argc, argv);
 }

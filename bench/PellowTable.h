@@ -1,13 +1,11 @@
 #pragma once
 
-// The pellow window as the benchmarks drive it: no pauses, no sound, a fixed shuffle; and the
-// main that runs the benchmarks with one QApplication, offscreen unless told otherwise.
+// The pellow window as the benchmarks drive it: no pauses, no sound, a fixed shuffle.
+#include "QtBenchmarkMain.h"
 #include "cardswap/ui/CardGameWindow.h"
 #include "cardswap/ui/PlayForm.h"
 
 #include <QAction>
-#include <QApplication>
-#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace bench {
@@ -29,16 +27,5 @@ struct PellowTable {
         window->menus().mnu2Sets[static_cast<std::size_t>(setItem)]->trigger();
     }
 };
-
-inline int RunBenchmarks(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
 
 } // namespace bench

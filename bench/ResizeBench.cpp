@@ -77,5 +77,5 @@ BENCHMARK_CAPTURE(LongDrag, bareWindow, false)->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char** argv)
 {
-    return bench::RunBenchmarks(argc, argv);
+    return RunQtBenchmarks(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "cardswap/ui/CardGameMenus.h"
 
+#include "shell/ui/MenuItems.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,52 +11,14 @@ namespace cardswap::ui {
 
 namespace {
 
-QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption)
-{
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(QLatin1String(name));
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    return menu;
-}
-
-QAction* AddItem(QWidget* menu, const QString& name, const QString& caption)
-{
-    auto* action = new QAction(caption, menu);
-    action->setObjectName(name);
-    menu->addAction(action);
-    return action;
-}
-
-QAction* AddItem(QWidget* menu, const char* name, const QString& caption)
-{
-    return AddItem(menu, QLatin1String(name), caption);
-}
+using shell::ui::AddItem;
+using shell::ui::AddMenu;
+using shell::ui::AddSubmenu;
+using shell::ui::MakeChoice;
 
 // The rows of dashes between groups are ordinary items that do nothing when chosen.
 const QString ShortDashes = QStringLiteral("--------");
 const QString LongDashes = QStringLiteral("-------------------");
-
-// Ticked items of which exactly one stays ticked: choosing the ticked one again keeps it. Ticked
-// by hand rather than by an exclusive group, so that they show check marks, not radio buttons.
-void MakeChoice(const std::vector<QAction*>& items, std::size_t ticked = 0)
-{
-    for (QAction* item : items) {
-        item->setCheckable(true);
-        QObject::connect(item, &QAction::triggered, item, [items, item] {
-            for (QAction* other : items)
-                other->setChecked(other == item);
-        });
-    }
-    items[ticked]->setChecked(true);
-}
-
-QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption)
-{
-    QMenu* menu = parent->addMenu(caption);
-    menu->setObjectName(QLatin1String(name));
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    return menu;
-}
 
 void AddGameMenu(QMenuBar* bar, CardGameMenus& m)
 {

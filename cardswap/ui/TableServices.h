@@ -2,6 +2,7 @@
 
 #include "shell/model/DateTime.h"
 #include "shell/model/Random.h"
+#include "shell/ui/LocalTime.h"
 #include "shell/ui/Pacer.h"
 
 #include <QString>
@@ -20,7 +21,6 @@ struct TableServices {
     QString folder;                                // the data files' folder; empty: the program's
 };
 
-// The local date and time to the second.
-shell::DateTime LocalNow();
+using shell::ui::LocalNow;
 
 } // namespace cardswap::ui

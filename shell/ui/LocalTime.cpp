@@ -1,8 +1,8 @@
-#include "cardswap/ui/TableServices.h"
+#include "shell/ui/LocalTime.h"
 
 #include <QDateTime>
 
-namespace cardswap::ui {
+namespace shell::ui {
 
 shell::DateTime LocalNow()
 {
@@ -12,4 +12,4 @@ shell::DateTime LocalNow()
     return shell::DateTime::FromParts(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
-} // namespace cardswap::ui
+} // namespace shell::ui

@@ -1,0 +1,110 @@
+#include "WindowFixture.h"
+#include "hopmaze/model/BoardGeometry.h"
+#include "shell/ui/GameOverPanel.h"
+#include "shell/ui/Twips.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+
+namespace hopmaze::test {
+namespace {
+
+using shell::ui::Px;
+
+TEST_F(WindralWindowTest, StartsWithTheDesignMenusAndNoBoard)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Windral. Version 1.2"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmWindral1"));
+    EXPECT_FALSE(action(QStringLiteral("mnuRep"))->isEnabled());
+    EXPECT_TRUE(action(QStringLiteral("mnuNew"))->isEnabled());
+    EXPECT_TRUE(action(QStringLiteral("mnuPrompt"))->isChecked());
+    EXPECT_EQ(action(QStringLiteral("mnuSave(1)"))->text(), QStringLiteral("Save&As"));
+    EXPECT_EQ(action(QStringLiteral("mnuBlnk1"))->text(), QString(14, QLatin1Char('=')));
+    EXPECT_EQ(action(QStringLiteral("mnuBlnk3"))->text(), QString(22, QLatin1Char(' ')));
+    EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), QStringLiteral("Game ID: "));
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(action(QStringLiteral("mr(%1)").arg(i))->text(), QString::number(i + 7));
+        EXPECT_EQ(action(QStringLiteral("mc(%1)").arg(i))->isChecked(), i == 5);
+    }
+    EXPECT_TRUE(window->blinkTimer()->isActive());
+    EXPECT_FALSE(window->clockTimer()->isActive());
+    EXPECT_EQ(window->centralWidget()->width(), Px(DesignClientWidth));
+    EXPECT_FALSE(window->statusStrip()->hScroll1()->isEnabled());
+    EXPECT_FALSE(window->statusStrip()->text1()->isEnabled());
+}
+
+TEST_F(WindralWindowTest, NewBuildsTheTickedSize)
+{
+    action(QStringLiteral("mnuNew"))->trigger();
+    EXPECT_EQ(status(1)->text(), QStringLiteral("12"));
+    EXPECT_EQ(status(3)->text(), QStringLiteral("12"));
+    EXPECT_EQ(status(5)->text(), QStringLiteral("0"));
+    EXPECT_EQ(action(QStringLiteral("mnuID"))->text(),
+              QStringLiteral("Game ID = ") + QString::fromLatin1(game().GameId));
+    EXPECT_TRUE(window->clockTimer()->isActive());
+    EXPECT_EQ(frame()->lineCount(), 66);
+    EXPECT_EQ(frame()->label(144)->toolTip(), QStringLiteral("144"));
+    EXPECT_EQ(frame()->label(145), nullptr);
+    EXPECT_EQ(window->frameGeometry().width(), Px(8090));
+
+    // A size choice freezes the board and applies at the next New.
+    action(QStringLiteral("mr(0)"))->trigger();
+    action(QStringLiteral("mc(9)"))->trigger();
+    EXPECT_FALSE(frame()->isEnabled());
+    EXPECT_EQ(status(1)->text(), QStringLiteral("12"));
+    action(QStringLiteral("mnuNew"))->trigger();
+    EXPECT_TRUE(frame()->isEnabled());
+    EXPECT_EQ(status(1)->text(), QStringLiteral("7"));
+    EXPECT_EQ(status(3)->text(), QStringLiteral("16"));
+    EXPECT_EQ(frame()->lineCount(), 63);
+    EXPECT_TRUE(frame()->label(112)->isVisible());
+    EXPECT_EQ(frame()->label(113), nullptr);
+}
+
+TEST_F(WindralWindowTest, AClickOnAReachableLabelHops)
+{
+    action(QStringLiteral("mnuNew"))->trigger();
+    const int start = game().CurrentPiece;
+    int target = 0;
+    for (int k = 1; k <= game().board.PieceCount() && !target; ++k)
+        if (k != start && game().PieceMark[static_cast<std::size_t>(k)] == ReachableMark)
+            target = k;
+    ASSERT_NE(target, 0);
+    clickLabel(target);
+    EXPECT_EQ(game().CurrentPiece, target);
+    EXPECT_EQ(status(5)->text(), QStringLiteral("1"));
+    EXPECT_EQ(frame()->shape(target)->shapeCode(), RoundedSquareShape);
+    // The scene shows the marks the hop made.
+    for (int k = 1; k <= game().board.PieceCount(); ++k)
+        EXPECT_EQ(frame()->shape(k)->shapeCode(), game().Shape[static_cast<std::size_t>(k)]) << k;
+}
+
+TEST_F(WindralWindowTest, AWinShowsTheBlinkingPanelAndNewPutsItAway)
+{
+    action(QStringLiteral("mnuNew"))->trigger();
+    // Walk the cursor up: any hop that gains a row, else any other hop.
+    for (int guard = 0; guard < 500 && window->clockTimer()->isActive(); ++guard) {
+        const Board& board = game().board;
+        const int row = board.RowOfCell(board.PieceCell[static_cast<std::size_t>(game().CurrentPiece)]);
+        int best = 0, bestRow = board.rows + 1;
+        for (int k = 1; k <= board.PieceCount(); ++k) {
+            const int r = board.RowOfCell(board.PieceCell[static_cast<std::size_t>(k)]);
+            if (k != game().BlinkPiece && game().PieceMark[static_cast<std::size_t>(k)] == ReachableMark &&
+                (r < bestRow || (r == bestRow && guard % 2)))
+                best = k, bestRow = r;
+        }
+        ASSERT_NE(best, 0) << "stuck on row " << row;
+        window->clickLabel(best);
+    }
+    ASSERT_FALSE(window->clockTimer()->isActive());
+    shell::ui::GameOverPanel* panel = frame()->gameOverPanel();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->blinkTimer()->isActive());
+    EXPECT_EQ(panel->line(0)->text(), QStringLiteral(" Score:  ") + status(5)->text());
+    action(QStringLiteral("mnuNew"))->trigger();
+    EXPECT_FALSE(panel->isVisible());
+}
+
+} // namespace
+} // namespace hopmaze::test
