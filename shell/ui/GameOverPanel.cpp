@@ -15,6 +15,15 @@ namespace {
 
 constexpr unsigned Yellow = 0xFFFF;
 
+// The length of text without its trailing blanks.
+qsizetype VisibleLength(const QString& text)
+{
+    qsizetype length = text.size();
+    while (length > 0 && text.at(length - 1) == QLatin1Char(' '))
+        --length;
+    return length;
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font)
 {
     auto* label = new QLabel(caption, parent);
@@ -105,14 +114,15 @@ void GameOverPanel::layoutParts()
     const int w = width();
     const int h = height();
 
-    // The result lines as one block; the texts keep their blanks, so the block is as wide as the
-    // widest line.
+    // The result lines as one block. The texts keep their blanks, but the trailing ones show
+    // nothing: the block is as wide as the widest line without them, or a score line's sixteen
+    // blanks would push it against the left edge.
     int blockWidth = 0;
     int blockHeight = 0;
     for (QLabel* line : lines_) {
-        const QSize size = line->sizeHint();
-        blockWidth = std::max(blockWidth, size.width());
-        blockHeight += size.height();
+        const QString shown = line->text().left(VisibleLength(line->text()));
+        blockWidth = std::max(blockWidth, line->fontMetrics().horizontalAdvance(shown));
+        blockHeight += line->sizeHint().height();
     }
     const int blinkHeight = blink_->sizeHint().height();
     const QSize hint = ok_->sizeHint();
