@@ -8,14 +8,20 @@
 #include <array>
 #include <memory>
 
+class QTimer;
+
 namespace shell::ui {
+class GameOverPanel;
 class HelpWindows;
-}
+class SavedGameChooser;
+enum class ChooserCode;
+} // namespace shell::ui
 
 namespace lattice::ui {
 
 class AttemptPanel;
 class LatticeView;
+class ReplayPanel;
 
 // frmSekkor, the one game window of sekkor: the menus, the lattice board on the window itself and
 // the panels of the two attempts below it.
@@ -32,6 +38,10 @@ public:
     LatticeSession& session() { return session_; }
     LatticeView* board() const { return view_; }
     AttemptPanel* attemptPanel(int attempt) const { return panels_[static_cast<std::size_t>(attempt)]; }
+    shell::ui::GameOverPanel* gameOverPanel(int attempt) const { return gameOver_[static_cast<std::size_t>(attempt)]; }
+    ReplayPanel* replayPanel(int attempt) const { return replay_[static_cast<std::size_t>(attempt)]; }
+    QTimer* clock(int attempt) const { return clocks_[static_cast<std::size_t>(attempt)]; }
+    shell::ui::SavedGameChooser* chooser() const { return chooser_; }
     shell::ui::HelpWindows* helpWindows() const { return help_; }
     QWidget* clientArea() const { return client_; }
     // The folder of the saved games and the board dump.
@@ -45,6 +55,15 @@ public slots:
     void boardClick(double x, double y);
     // The click of Option1(attempt).
     void selectAttempt(int attempt);
+    // Timer1(attempt)'s tick.
+    void clockTick(int attempt);
+    void about();
+
+    void saveGame();
+    void saveGameAs();
+    void openGame();
+    // HScroll1(attempt)'s Change to value.
+    void replayStep(int attempt, int value);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,7 +79,19 @@ private:
     void showBoard();
     void showScore();
     void gameOver();
+    void closeGameOver(int attempt);
+    void startSelectedClock();
+    QString elapsed(int attempt) const;
     shell::DateTime now() const;
+
+    // Saved games: the file a name gives, a refusal message for a name that cannot be one, and
+    // the write, which reports its own failure.
+    QString gameFile(const std::string& id) const;
+    bool refuseName(const std::string& id, const QString& shown);
+    bool writeGame(const SavedGame& game);
+    void chooserAnswered(shell::ui::ChooserCode code, const QString& name);
+    void applyOpened(const SavedGame& game);
+    void refuse(const QString& text);
 
     SekkorServices services_;
     std::unique_ptr<shell::SeededRandom> ownRandom_;
@@ -71,7 +102,12 @@ private:
     QWidget* client_;
     LatticeView* view_;
     std::array<AttemptPanel*, 2> panels_{};
+    std::array<shell::ui::GameOverPanel*, 2> gameOver_{};
+    std::array<ReplayPanel*, 2> replay_{};
+    std::array<QTimer*, 2> clocks_{};
+    std::array<shell::DateTime, 2> starts_{};
     shell::ui::HelpWindows* help_;
+    shell::ui::SavedGameChooser* chooser_;
 };
 
 } // namespace lattice::ui
