@@ -55,7 +55,10 @@ public:
     void open(const SavedGame& file);
     bool fromSavedGame() const { return fromSavedGame_; }
     // The moves of attempt i that the opened file holds.
-    const std::vector<int>& savedMoves(int attempt) const { return savedMoves_[static_cast<std::size_t>(attempt)]; }
+    const std::vector<int>& savedMoves(int attempt) const
+    {
+        return savedMoves_[static_cast<std::size_t>(attempt)];
+    }
     // The replay slider of attempt i moved to value: its saved move of that number, taken as the
     // replay takes it. Values out of the saved range do nothing.
     void replayStep(int attempt, int value);

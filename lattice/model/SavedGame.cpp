@@ -124,14 +124,16 @@ SavedGame Parse(std::string_view bytes)
         if (!board.isNozzle(p))
             throw Refusal{"prohibited point " + std::to_string(p) + " is no nozzle of the board"};
     auto free = [&](int p) {
-        return board.isNozzle(p) && std::find(game.prohibited.begin(), game.prohibited.end(), p) == game.prohibited.end();
+        return board.isNozzle(p) &&
+               std::find(game.prohibited.begin(), game.prohibited.end(), p) == game.prohibited.end();
     };
     for (const auto& list : game.moves)
         for (const int p : list)
             if (!free(p))
                 throw Refusal{"move " + std::to_string(p) + " is no free nozzle of the board"};
     if (game.initialCell != 0 && !free(game.initialCell))
-        throw Refusal{"the initial nozzle " + std::to_string(game.initialCell) + " is no free nozzle of the board"};
+        throw Refusal{"the initial nozzle " + std::to_string(game.initialCell) +
+                      " is no free nozzle of the board"};
     return game;
 }
 

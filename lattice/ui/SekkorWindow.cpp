@@ -70,7 +70,8 @@ SekkorWindow::SekkorWindow(const SekkorServices& services, QWidget* parent)
         replay_[a]->setControlsEnabled(i == 0);
         connect(replay_[a], &ReplayPanel::stepped, this, [this, i](int value) { replayStep(i, value); });
 
-        gameOver_[a] = new shell::ui::GameOverPanel(shell::ui::GameOverPanelConfigFor(shell::Program::Sekkor, i), client_);
+        gameOver_[a] = new shell::ui::GameOverPanel(
+            shell::ui::GameOverPanelConfigFor(shell::Program::Sekkor, i), client_);
         PlaceTwips(gameOver_[a], 1890, i == 0 ? 1230 : 1260, GameOverWidth, GameOverHeight);
         connect(gameOver_[a], &shell::ui::GameOverPanel::okPressed, this, [this, i] { closeGameOver(i); });
 

@@ -38,7 +38,10 @@ public:
     LatticeSession& session() { return session_; }
     LatticeView* board() const { return view_; }
     AttemptPanel* attemptPanel(int attempt) const { return panels_[static_cast<std::size_t>(attempt)]; }
-    shell::ui::GameOverPanel* gameOverPanel(int attempt) const { return gameOver_[static_cast<std::size_t>(attempt)]; }
+    shell::ui::GameOverPanel* gameOverPanel(int attempt) const
+    {
+        return gameOver_[static_cast<std::size_t>(attempt)];
+    }
     ReplayPanel* replayPanel(int attempt) const { return replay_[static_cast<std::size_t>(attempt)]; }
     QTimer* clock(int attempt) const { return clocks_[static_cast<std::size_t>(attempt)]; }
     shell::ui::SavedGameChooser* chooser() const { return chooser_; }
@@ -62,6 +65,9 @@ public slots:
     void saveGame();
     void saveGameAs();
     void openGame();
+    // The rest of Open once the chooser's OK has named a game: the file read and checked whole,
+    // then applied, or refused with a message and the game in play kept.
+    void openNamed(const QString& name);
     // HScroll1(attempt)'s Change to value.
     void replayStep(int attempt, int value);
 

@@ -61,7 +61,8 @@ void SekkorWindow::gameOver()
     const int attempt = session_.selectedAttempt();
     const auto i = static_cast<std::size_t>(attempt);
     panels_[i]->hide();
-    gameOver_[i]->showResult({QStringLiteral("Score:"), FromLatin1(shell::FormatNumber(session_.moveCount(), "##0")),
+    gameOver_[i]->showResult({QStringLiteral("Score:"),
+                              FromLatin1(shell::FormatNumber(session_.moveCount(), "##0")),
                               QStringLiteral("Time:"), elapsed(attempt)});
     clocks_[i]->stop();
 }

@@ -65,8 +65,8 @@ void SekkorWindow::saveGame()
 
 void SekkorWindow::saveGameAs()
 {
-    const QString answer = shell::ui::Dialogs::current().inputBox(this, QStringLiteral("Type Game ID: "), Title,
-                                                                  FromLatin1(session_.gameId()));
+    const QString answer = shell::ui::Dialogs::current().inputBox(this, QStringLiteral("Type Game ID: "),
+                                                                  Title, FromLatin1(session_.gameId()));
     if (answer.isEmpty())
         return;
     const std::optional<std::string> id = shell::ui::TypedLatin1(answer);
@@ -91,8 +91,12 @@ void SekkorWindow::openGame()
 
 void SekkorWindow::chooserAnswered(shell::ui::ChooserCode code, const QString& name)
 {
-    if (code != shell::ui::ChooserCode::Ok)
-        return;
+    if (code == shell::ui::ChooserCode::Ok)
+        openNamed(name);
+}
+
+void SekkorWindow::openNamed(const QString& name)
+{
     // The game in play stays until the chosen file has been read and checked whole.
     const std::string id = shell::ui::ToLatin1(name);
     if (refuseName(id, name))

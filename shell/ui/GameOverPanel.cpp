@@ -72,7 +72,8 @@ GameOverPanel::GameOverPanel(const GameOverPanelConfig& config, QWidget* parent)
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(config_.okName);
-    ok_->setFont(WidgetFont(QStringLiteral("Courier New"), config_.fixed ? config_.fixed->okPoints : 12, true));
+    ok_->setFont(
+        WidgetFont(QStringLiteral("Courier New"), config_.fixed ? config_.fixed->okPoints : 12, true));
     connect(ok_, &QPushButton::clicked, this, &GameOverPanel::pressOk);
     if (config_.fixed)
         buildFixedLook(*config_.fixed);

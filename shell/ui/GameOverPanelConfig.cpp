@@ -30,20 +30,21 @@ GameOverPanelConfig SekkorPanel(int attempt)
     constexpr unsigned HighlightText = 0x8000000E;
     const unsigned colour = AttemptColour[attempt == 0 ? 0 : 1];
     const QString index = QString::number(attempt);
-    GameOverPanelConfig config{QStringLiteral("Frame1(%1)").arg(index),
-                               0xA0E0E0,
-                               QStringLiteral("Label6(%1)").arg(index),
-                               CourierNew,
-                               24,
-                               {{QString(), QStringLiteral("Score:")},
-                                {QStringLiteral("Label5(%1)").arg(attempt == 0 ? 5 : 6), QStringLiteral("000")},
-                                {QString(), QStringLiteral("Time:")},
-                                {QStringLiteral("Label5(%1)").arg(attempt == 0 ? 4 : 7), QStringLiteral("00:00:00")}},
-                               ArialNarrow,
-                               8.25,
-                               QStringLiteral("Command3(%1)").arg(index),
-                               QStringLiteral("Timer2(%1)").arg(index),
-                               false};
+    GameOverPanelConfig config{
+        QStringLiteral("Frame1(%1)").arg(index),
+        0xA0E0E0,
+        QStringLiteral("Label6(%1)").arg(index),
+        CourierNew,
+        24,
+        {{QString(), QStringLiteral("Score:")},
+         {QStringLiteral("Label5(%1)").arg(attempt == 0 ? 5 : 6), QStringLiteral("000")},
+         {QString(), QStringLiteral("Time:")},
+         {QStringLiteral("Label5(%1)").arg(attempt == 0 ? 4 : 7), QStringLiteral("00:00:00")}},
+        ArialNarrow,
+        8.25,
+        QStringLiteral("Command3(%1)").arg(index),
+        QStringLiteral("Timer2(%1)").arg(index),
+        false};
     config.fixed = GameOverPanelConfig::FixedLayout{
         attempt == 0 ? QStringLiteral("Min") : QStringLiteral("Max"),
         QStringLiteral("MS Sans Serif"),
