@@ -61,8 +61,15 @@ struct Refusal {
     std::string reason;
 };
 
+void NotEnded(const ValueLines& in)
+{
+    if (in.ended())
+        throw Refusal{"the file ends after line " + std::to_string(in.lineNumber())};
+}
+
 int Count(ValueLines& in, const char* what)
 {
+    NotEnded(in);
     const std::optional<int> value = in.number();
     if (!value || *value < 0 || *value > MaxCount)
         throw Refusal{"line " + std::to_string(in.lineNumber()) + " does not hold a count of " + what};
@@ -74,8 +81,7 @@ std::vector<int> Items(ValueLines& in, int count, const char* what)
     std::vector<int> items;
     items.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        if (in.ended())
-            throw Refusal{std::string("the file ends before all its lines are read")};
+        NotEnded(in);
         const std::optional<int> value = in.number();
         if (!value)
             throw Refusal{"line " + std::to_string(in.lineNumber()) + " does not hold " + what};
@@ -96,6 +102,7 @@ SavedGame Parse(std::string_view bytes)
     const int steps = Count(in, "step values");
     const int prohibited = Count(in, "prohibited nozzles");
     const std::array<int, 2> moves{Count(in, "moves"), Count(in, "moves")};
+    NotEnded(in);
     const std::optional<int> initial = in.number();
     if (!initial)
         throw Refusal{"line 7 does not hold the initial nozzle"};

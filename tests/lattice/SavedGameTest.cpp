@@ -145,6 +145,9 @@ TEST_P(DamagedFile, IsRefusedWithAReason)
     const SavedGameParse parsed = ParseSavedGame(Join(lines));
     EXPECT_FALSE(parsed.game);
     EXPECT_FALSE(parsed.error.empty());
+    if (!d.text && d.line > 0) {
+        EXPECT_EQ(parsed.error, "the file ends after line " + std::to_string(d.line));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
