@@ -1,11 +1,13 @@
 // New on the pellow table without its pauses, from the command to the last card shown: two packs.
+#include "QtBenchmarkMain.h"
 #include "cardswap/ui/CardGameWindow.h"
 #include "cardswap/ui/PlayForm.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPixmapCache>
 #include <benchmark/benchmark.h>
+
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -65,11 +67,5 @@ BENCHMARK_CAPTURE(NewTwoPacksPaintedFresh, different, 2)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -1,11 +1,11 @@
 // windral's largest board: the build into the scene (256 circles, 256 labels, 90 lines) and one
 // hop with its re-marking, as New and a click run them.
+#include "QtBenchmarkMain.h"
 #include "hopmaze/model/HopRules.h"
 #include "hopmaze/ui/BoardFrame.h"
 #include "hopmaze/ui/WindralWindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -71,11 +71,5 @@ BENCHMARK(HopWithRemarking)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

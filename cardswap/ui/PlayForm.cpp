@@ -5,6 +5,7 @@
 #include "cardswap/ui/SuitPanel.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
+#include "shell/ui/LocalTime.h"
 #include "shell/ui/MciSound.h"
 #include "shell/ui/Twips.h"
 
@@ -135,7 +136,7 @@ PlayForm::~PlayForm() = default;
 
 shell::DateTime PlayForm::now() const
 {
-    return services_.now ? services_.now() : LocalNow();
+    return services_.now ? services_.now() : shell::ui::LocalNow();
 }
 
 void PlayForm::load()

@@ -57,6 +57,7 @@ WindralWindow::WindralWindow(const WindralServices& services, QWidget* parent)
     connect(frame1_, &BoardFrame::labelClicked, this, &WindralWindow::clickLabel);
     connect(frame1_, &BoardFrame::frameMouseUp, this, &WindralWindow::clickBoard);
     connect(frame2_->hScroll1(), &QScrollBar::valueChanged, this, &WindralWindow::replayChanged);
+    createPanels();
     connectMenus();
 }
 
@@ -66,6 +67,10 @@ void WindralWindow::connectMenus()
 {
     connect(menus_.mnuNew, &QAction::triggered, this, &WindralWindow::newGame);
     connect(menus_.mnuRep, &QAction::triggered, this, &WindralWindow::repeatGame);
+    connect(menus_.mnuOpen, &QAction::triggered, this, &WindralWindow::openGame);
+    connect(menus_.mnuSave[0], &QAction::triggered, this, [this] { saveGame(0); });
+    connect(menus_.mnuSave[1], &QAction::triggered, this, [this] { saveGame(1); });
+    connect(menus_.mnuEdit, &QAction::triggered, this, &WindralWindow::editGameList);
     // Exit ends the program at once, whatever other windows are open.
     connect(menus_.mnuExit, &QAction::triggered, qApp, &QCoreApplication::quit);
     connect(menus_.mnuPrompt, &QAction::triggered, this,

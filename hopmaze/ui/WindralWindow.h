@@ -16,7 +16,10 @@ class HelpWindows;
 namespace hopmaze::ui {
 
 class BoardFrame;
+class EditListPanel;
+class SelectIdPanel;
 class StatusStrip;
+class TypeIdPanel;
 
 // frmWindral1: the menu bar, the board frame with its pieces and panels, and the status strip.
 // It shows what the game holds and turns menus, clicks and timers into its commands.
@@ -35,6 +38,11 @@ public:
     BoardFrame* boardFrame() const { return frame1_; }
     StatusStrip* statusStrip() const { return frame2_; }
     shell::ui::HelpWindows* helpWindows() const { return help_; }
+    TypeIdPanel* typeIdPanel() const { return typeId_; }
+    SelectIdPanel* selectIdPanel() const { return selectId_; }
+    EditListPanel* editListPanel() const { return editList_; }
+    // The saved games' folder, with a trailing separator.
+    QString gamesFolder() const;
     QTimer* blinkTimer() const { return timer1_; }
     QTimer* clockTimer() const { return timer2_; }
     QString folder() const { return folder_; }
@@ -45,6 +53,11 @@ public slots:
     void chooseRows(int index);
     void chooseColumns(int index);
     void repeatGame();
+    // Save (0) and Save As (1), Open and Edit Game List: each shows its panel and goes on when
+    // the panel answers.
+    void saveGame(int index);
+    void openGame();
+    void editGameList();
     // Label3(piece) Click, Frame1 MouseUp, HScroll1 Change.
     void clickLabel(int piece);
     void clickBoard(QPointF at);
@@ -56,6 +69,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void connectMenus();
@@ -65,6 +79,15 @@ private:
     void showHop(HopOutcome outcome);
     void showFrozen();
     void fitOuterSize();
+    void createPanels();
+    void saveAsAnswered();
+    void openAnswered();
+    void editAnswered();
+    // Writes the current game under the identifier; false after a message.
+    bool writeGame(const std::string& id);
+    void refuseGame(const QString& id);
+    void renameGame(const QString& oldName, const QString& newName);
+    void deleteGame(const QString& name);
 
     WindralServices services_;
     std::unique_ptr<shell::SeededRandom> ownRandom_;
@@ -75,6 +98,9 @@ private:
     BoardFrame* frame1_;
     StatusStrip* frame2_;
     shell::ui::HelpWindows* help_;
+    TypeIdPanel* typeId_ = nullptr;
+    SelectIdPanel* selectId_ = nullptr;
+    EditListPanel* editList_ = nullptr;
     QTimer* timer1_;
     QTimer* timer2_;
     // The outer size the window is to have, in pixels; the frame is known only once the desktop

@@ -157,20 +157,9 @@ void GameOverPanel::layoutParts()
 
     const int w = width();
     const int h = height();
-    const int margin = std::max(4, h / 20);
 
-    // "Game Over!" across the top.
-    const int blinkHeight = blink_->sizeHint().height();
-    blink_->setGeometry(0, margin, w, blinkHeight);
-
-    // OK at the bottom centre.
-    const QSize hint = ok_->sizeHint();
-    const int okWidth = std::min(w, std::max(hint.width(), w / 4));
-    const int okTop = h - margin - hint.height();
-    ok_->setGeometry((w - okWidth) / 2, okTop, okWidth, hint.height());
-
-    // The result lines between them, as one block centred both ways. The texts keep their
-    // blanks, so the block is as wide as the widest line.
+    // The result lines as one block; the texts keep their blanks, so the block is as wide as the
+    // widest line.
     int blockWidth = 0;
     int blockHeight = 0;
     for (QLabel* line : lines_) {
@@ -178,6 +167,21 @@ void GameOverPanel::layoutParts()
         blockWidth = std::max(blockWidth, size.width());
         blockHeight += size.height();
     }
+    const int blinkHeight = blink_->sizeHint().height();
+    const QSize hint = ok_->sizeHint();
+    // The margins give way where three result lines leave little room (the number-line panel).
+    const int spare = h - blinkHeight - blockHeight - hint.height();
+    const int margin = std::clamp(spare / 2, 0, std::max(4, h / 20));
+
+    // "Game Over!" across the top.
+    blink_->setGeometry(0, margin, w, blinkHeight);
+
+    // OK at the bottom centre.
+    const int okWidth = std::min(w, std::max(hint.width(), w / 4));
+    const int okTop = h - margin - hint.height();
+    ok_->setGeometry((w - okWidth) / 2, okTop, okWidth, hint.height());
+
+    // The lines between them, centred both ways.
     const int spaceTop = margin + blinkHeight;
     int top = spaceTop + std::max(0, (okTop - spaceTop - blockHeight) / 2);
     const int left = std::max(0, (w - blockWidth) / 2);

@@ -52,9 +52,16 @@ inline HopMaze BuiltGame(int rows, int columns, int startColumn,
     return game;
 }
 
-inline int PieceOn(const HopMaze& game, Cell c)
+// A saved game on the unshuffled 7 x 7 board from column 4, won in three hops up column 4.
+inline SavedGame WonSevenBySeven(const char* id = "won")
 {
-    return game.board.CellPiece[static_cast<std::size_t>(CellNumber(game.board.columns, c))];
+    SavedGame game;
+    game.id = id;
+    game.rows = game.columns = 7;
+    game.startColumn = 4;
+    game.pieceCell = CraftedLayout(7, 7);
+    game.moves = {0, 32, 18, 4};
+    return game;
 }
 
 } // namespace hopmaze::test

@@ -40,6 +40,7 @@ protected:
     }
 
     QAction* action(const QString& name) const { return window->findChild<QAction*>(name); }
+    QAction* action(const char* name) const { return action(QLatin1String(name)); }
     QLabel* status(int index) const { return window->statusStrip()->label(index); }
     HopMaze& game() const { return window->game(); }
     ui::BoardFrame* frame() const { return window->boardFrame(); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "chipchain/model/SavedGame.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+// A saved game's ".gam" file: the parameters, the 13 colours, the board row by row, the start
+// cells, one line per move and a closing empty line, all lines ended by CR LF.
+namespace chipchain {
+
+inline constexpr int MaxBoardSide = 30;
+inline constexpr int MaxChips = 10;
+inline constexpr int MaxColors = 10;
+
+// Why a file cannot be opened, in words for the player.
+struct SavedGameError {
+    std::string reason;
+};
+
+std::string FormatSavedGameFile(const SavedGame& game);
+
+// Every number that the counts call for, each within what the game can show: at most 30 rows and
+// columns, 10 chips (no more than the cells) and 10 colours, every cell of a colour in use, every
+// move between cells of the board with a chip that is in the game. What follows the last move is
+// not read.
+std::variant<SavedGame, SavedGameError> ParseSavedGameFile(std::string_view bytes);
+
+} // namespace chipchain

@@ -1,0 +1,16 @@
+// freesorvane: the number-line colour puzzle with free cells.
+#include "numberline/ui/NumberLineWindow.h"
+#include "shell/ui/ProgramIcon.h"
+#include "shell/ui/QuitWithLastWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setWindowIcon(shell::ui::ProgramIcon(shell::Program::FreeSorvane));
+    shell::ui::QuitWithLastWindow(app);
+    numberline::ui::NumberLineWindow window(numberline::Variant::FreeSorvane);
+    window.start();
+    return app.exec();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace shell::ui {
+
+// The program's help file, shown when the player presses F1: a window captioned with the file's
+// name that shows the file as read-only text, or a line saying that it cannot be read. One
+// window per program; F1 again brings it to the front.
+class HelpFile : public QObject {
+    Q_OBJECT
+public:
+    // F1 anywhere in the program shows the file at path.
+    HelpFile(QWidget* mainWindow, const QString& path);
+
+    void showContents();
+    QPlainTextEdit* window() const { return window_; }
+
+private:
+    QPointer<QWidget> mainWindow_;
+    QString path_;
+    QPointer<QPlainTextEdit> window_;
+};
+
+} // namespace shell::ui

@@ -1,0 +1,69 @@
+#include "chipchain/model/ColorRing.h"
+#include "chipchain/model/SwatchEdit.h"
+
+#include <gtest/gtest.h>
+
+namespace chipchain {
+namespace {
+
+TEST(RingPick, FromThe375To1125TwipsAroundTheCentre)
+{
+    EXPECT_TRUE(IsRingPick(1245 + 375, 1200));
+    EXPECT_TRUE(IsRingPick(1245, 1200 - 1125));
+    EXPECT_FALSE(IsRingPick(1245 + 374.9, 1200));
+    EXPECT_FALSE(IsRingPick(1245, 1200 + 1125.1));
+    EXPECT_FALSE(IsRingPick(1245, 1200));
+}
+
+TEST(RingPixel, HueClockwiseFromTheRightLightnessWithTheRadius)
+{
+    // The middle radius, 50 pixels: the pure hues.
+    EXPECT_EQ(RingPixel(83 + 50, 80), (Rgb{255, 0, 0}));
+    EXPECT_EQ(RingPixel(83 - 50, 80), (Rgb{0, 255, 255}));
+    EXPECT_EQ(RingPixel(83, 80 + 50), (Rgb{128, 255, 0})); // 90 degrees, between yellow and green
+    EXPECT_EQ(RingPixel(83, 80 - 50), (Rgb{127, 0, 255}));
+    // Black at the hole, white at the outer edge, grey in the hole and the corners.
+    EXPECT_EQ(RingPixel(83 + 24, 80), (Rgb{0, 0, 0}));
+    EXPECT_EQ(RingPixel(83 + 75, 80), (Rgb{255, 245, 245}));
+    EXPECT_EQ(RingPixel(83, 80), RingBackground);
+    EXPECT_EQ(RingPixel(0, 0), RingBackground);
+}
+
+TEST(ColorValues, ComponentsInverseAndPalette)
+{
+    EXPECT_EQ(Components(0x00FF80), (Rgb{128, 255, 0}));
+    EXPECT_EQ(ColorOf({0, 0, 255}), 16711680);
+    EXPECT_EQ(Inverse({255, 0, 0}), (Rgb{0, 255, 255}));
+    EXPECT_EQ(PaletteColors()[17], (Rgb{255, 0, 0}));
+    EXPECT_EQ(PaletteColors()[47], (Rgb{64, 0, 64}));
+    const std::array<MarkerPlace, 4> m = MarkerPlaces(1000, 1000);
+    EXPECT_EQ(m[0].top, 1045);
+    EXPECT_EQ(m[1].top, 865);
+    EXPECT_EQ(m[2].left, 888);
+    EXPECT_EQ(m[3].left, 1038);
+}
+
+TEST(SwatchBorders, TheSwatchBeingEditedLosesItsBorder)
+{
+    EditTargets targets;
+    SwatchBorders borders;
+    borders.clickDeck(3, targets);
+    EXPECT_EQ(targets.DeckSwatch, 3);
+    EXPECT_FALSE(borders.deckBorder(3));
+    borders.clickDeck(3, targets); // the same swatch again: its border comes back
+    EXPECT_TRUE(borders.deckBorder(3));
+    EXPECT_EQ(targets.DeckSwatch, 3);
+
+    borders.clickDeck(5, targets);
+    borders.clickChip(1, targets);
+    EXPECT_EQ(targets.ChipSwatch, 1);
+    EXPECT_EQ(targets.DeckSwatch, -1);
+    EXPECT_TRUE(borders.deckBorder(5));
+    EXPECT_FALSE(borders.chipBorder(1));
+    borders.clickDeck(0, targets);
+    EXPECT_EQ(targets.ChipSwatch, -1);
+    EXPECT_TRUE(borders.chipBorder(1));
+}
+
+} // namespace
+} // namespace chipchain
