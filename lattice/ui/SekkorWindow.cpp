@@ -157,19 +157,19 @@ void SekkorWindow::newGame()
     try {
         for (ReplayPanel* panel : replay_)
             panel->hide();
-        view_->clean();
+        view_->cleanFrm();
         if (ownRandom_)
             ownRandom_->seed(static_cast<std::uint32_t>(now().secondsSinceMidnight()));
         session_.newGame(shell::DateCode(now()), *random_);
         menus_.mnuID->setText(QStringLiteral("GameID:  ") + FromLatin1(session_.gameId()));
-        buildBoard();
+        buildBasis();
         startSelectedClock();
     } catch (const std::exception& error) {
         qWarning("new game: %s", error.what());
     }
 }
 
-void SekkorWindow::buildBoard()
+void SekkorWindow::buildBasis()
 {
     const LatticeMetrics& m = session_.game().board().metrics();
     writeBoardDump();

@@ -80,7 +80,7 @@ private:
     void chooseOption(OptionGroup& group, int item);
     // The window's client area below the title bar, menu bar included, in twips.
     void setClientSize(double width, double height);
-    void buildBoard();
+    void buildBasis();
     void writeBoardDump() const;
     void showBoard();
     void showScore();
@@ -111,7 +111,7 @@ private:
     std::array<shell::ui::GameOverPanel*, 2> gameOver_{};
     std::array<ReplayPanel*, 2> replay_{};
     std::array<QTimer*, 2> clocks_{};
-    std::array<shell::DateTime, 2> starts_{};
+    std::array<shell::DateTime, 2> attemptStart_{};
     shell::ui::HelpWindows* help_;
     shell::ui::SavedGameChooser* chooser_;
 };

@@ -27,7 +27,7 @@ void SekkorWindow::selectAttempt(int attempt)
         panels_[a]->option()->setChecked(a == static_cast<std::size_t>(session_.selectedAttempt()));
     if (!switched)
         return;
-    starts_[i] = now();
+    attemptStart_[i] = now();
     clocks_[other]->stop();
     clocks_[i]->start();
     replay_[other]->setControlsEnabled(false);
@@ -41,12 +41,13 @@ void SekkorWindow::startSelectedClock()
     const auto i = static_cast<std::size_t>(session_.selectedAttempt());
     clocks_[1 - i]->stop();
     clocks_[i]->start();
-    starts_[i] = now();
+    attemptStart_[i] = now();
 }
 
 QString SekkorWindow::elapsed(int attempt) const
 {
-    return FromLatin1(shell::FormatDateTime(now() - starts_[static_cast<std::size_t>(attempt)], "hh:mm:ss "));
+    return FromLatin1(
+        shell::FormatDateTime(now() - attemptStart_[static_cast<std::size_t>(attempt)], "hh:mm:ss "));
 }
 
 void SekkorWindow::clockTick(int attempt)

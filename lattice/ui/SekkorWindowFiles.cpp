@@ -129,9 +129,9 @@ void SekkorWindow::applyOpened(const SavedGame& game)
     menus_.show(session_.options);
     for (std::size_t i = 0; i < 2; ++i)
         replay_[i]->setUp(static_cast<int>(game.moves[i].size()));
-    view_->clean();
+    view_->cleanFrm();
     menus_.mnuID->setText(QStringLiteral("GameID:  ") + FromLatin1(session_.gameId()));
-    buildBoard();
+    buildBasis();
     startSelectedClock();
 }
 
