@@ -36,10 +36,11 @@ void SekkorWindow::refuse(const QString& text)
 
 bool SekkorWindow::refuseName(const std::string& id, const QString& shown)
 {
-    if (shell::NamesFileInFolder(id))
+    // Two dots in a row are refused anywhere in the name, not only as the whole of it.
+    if (shell::NamesFileInFolder(id) && id.find("..") == std::string::npos)
         return false;
-    refuse(QStringLiteral("\"%1\" cannot name a saved game: a name may hold no \"/\", \"\\\" or control "
-                          "character and may not be \"..\".")
+    refuse(QStringLiteral("\"%1\" cannot name a saved game: a name may hold no \"/\", \"\\\", \"..\" or "
+                          "control character.")
                .arg(shown));
     return true;
 }

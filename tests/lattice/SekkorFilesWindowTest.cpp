@@ -95,7 +95,7 @@ TEST_F(SekkorFilesTest, NamesThatLeaveTheFolderOrCannotBeKeptAreRefused)
     const QString status = action(QStringLiteral("mnuID"))->text();
     const std::string id = window->session().gameId();
     for (const QString& name : {QStringLiteral("../x"), QStringLiteral("a\\b"), QStringLiteral("a\tb"),
-                                QStringLiteral(".."), QStringLiteral("\u0416")}) {
+                                QStringLiteral(".."), QStringLiteral("a..b"), QStringLiteral("\u0416")}) {
         dialogs.asked.clear();
         dialogs.inputAnswers = {name};
         action(QStringLiteral("mnSaveAs"))->trigger();
