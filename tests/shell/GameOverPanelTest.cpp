@@ -311,3 +311,57 @@ TEST(GameOverPanelLayout, LinesWithTrailingBlanksStandCentred)
 }
 
 } // namespace
+
+namespace {
+
+// sekkor's two panels stand at fixed places in twips in their attempt's colours, and tell their OK.
+TEST(SekkorGameOverPanels, FixedPartsNamesAndOk)
+{
+    struct Expect {
+        int attempt;
+        const char* panel;
+        const char* strip;
+        const char* score;
+        const char* time;
+        QColor colour;
+        int blinkTop;
+    };
+    for (const Expect& e :
+         {Expect{0, "Frame1(0)", "Picture1(2)", "Label5(5)", "Label5(4)", QColor(0, 0, 0xC0), 600},
+          Expect{1, "Frame1(1)", "Picture1(3)", "Label5(6)", "Label5(7)", QColor(0xC0, 0x40, 0), 570}}) {
+        QWidget window;
+        auto* panel = new GameOverPanel(GameOverPanelConfigFor(Program::Sekkor, e.attempt), &window);
+        shell::ui::PlaceTwips(panel, 1000, 1230, 2355, 2085);
+        EXPECT_EQ(panel->objectName(), e.panel);
+        auto* strip = panel->findChild<QWidget*>(QLatin1String(e.strip));
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->geometry(), shell::ui::TwipRect(30, 210, 2295, 315));
+        EXPECT_EQ(strip->palette().color(QPalette::Window), e.colour);
+        auto* block = panel->findChild<QWidget*>(QStringLiteral("Label7(%1)").arg(e.attempt));
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->geometry(), shell::ui::TwipRect(90, 540, 2175, 1485));
+        EXPECT_EQ(panel->line(1)->objectName(), e.score);
+        EXPECT_EQ(panel->line(1)->text(), "000");
+        EXPECT_EQ(panel->line(3)->objectName(), e.time);
+        EXPECT_EQ(panel->line(1)->parentWidget(), strip);
+        EXPECT_EQ(panel->line(2)->geometry(), shell::ui::TwipRect(1020, 30, 405, 255));
+        EXPECT_EQ(panel->blinkLabel()->objectName(), QStringLiteral("Label6(%1)").arg(e.attempt));
+        EXPECT_EQ(panel->blinkLabel()->y(), shell::ui::Px(e.blinkTop));
+        EXPECT_EQ(panel->okButton()->objectName(), QStringLiteral("Command3(%1)").arg(e.attempt));
+        EXPECT_EQ(panel->okButton()->geometry(), shell::ui::TwipRect(750, 1650, 855, 315));
+        EXPECT_EQ(panel->blinkTimer()->objectName(), QStringLiteral("Timer2(%1)").arg(e.attempt));
+
+        int oks = 0;
+        QObject::connect(panel, &GameOverPanel::okPressed, [&oks] { ++oks; });
+        panel->showResult({QStringLiteral("Score:"), QStringLiteral("12"), QStringLiteral("Time:"),
+                           QStringLiteral("00:01:05 ")});
+        EXPECT_EQ(panel->line(3)->text(), "00:01:05 ");
+        panel->okButton()->click();
+        EXPECT_EQ(oks, 1);
+        EXPECT_TRUE(panel->isHidden());
+        EXPECT_FALSE(panel->blinkTimer()->isActive());
+    }
+    EXPECT_FALSE(GameOverPanelConfigFor(Program::Pellow).fixed.has_value());
+}
+
+} // namespace
