@@ -239,6 +239,19 @@ TEST_F(WindralFiles, DeleteAsksThenRemovesTheChosenGame)
     EXPECT_TRUE(gameFile("keep"));
 }
 
+// The delete question wraps to three lines in the stand-in font: its label grows to show them
+// all, above the buttons.
+TEST_F(WindralFiles, TheEditPanelsLabelsShowTheirWholeCaptions)
+{
+    ui::EditListPanel* panel = window->editListPanel();
+    EXPECT_EQ(panel->lbl9(1)->text(), QStringLiteral("   Do You really want delete game game"));
+    for (QLabel* label : {panel->lbl9(0), panel->lbl9(1), panel->lbl10()}) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+            << label->objectName().toStdString();
+        EXPECT_LE(label->geometry().bottom(), panel->cmd5(0)->y()) << label->objectName().toStdString();
+    }
+}
+
 TEST_F(WindralFiles, AWaitingPanelComesToTheFrontAndClosingEndsItAsCancel)
 {
     action("mnuNew")->trigger();
