@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -183,6 +184,13 @@ TEST_F(WindralFiles, SaveAsRefusesNamesThatLeaveTheFolder)
     EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("This Game ID can't name a game file: ../x"));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("x.wdg")));
     EXPECT_TRUE(QDir(window->gamesFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // A file name's leading blanks do not show in the list.
+    writeGame("  spaced", "s");
+    action("mnuOpen")->trigger();
+    EXPECT_EQ(window->selectIdPanel()->cmb1()->itemText(0), QStringLiteral("spaced"));
+    QTest::mouseClick(window->selectIdPanel()->cmd3(1), Qt::LeftButton);
+    QFile::remove(gamePath("  spaced"));
 
     // An empty name saves ".wdg", which the list shows as an empty name.
     saveAs(QString());
