@@ -13,6 +13,11 @@ struct HitCase {
     std::optional<int> cell;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class HitTest : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(HitTest, BandAndStrictDistance)

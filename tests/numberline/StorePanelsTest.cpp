@@ -1,3 +1,5 @@
+#include "BuildNames.h"
+
 #include "numberline/model/BoardEncoding.h"
 #include "numberline/model/GameStore.h"
 #include "numberline/ui/EditPanel.h"
@@ -491,8 +493,6 @@ TEST_P(StorePanelsTest, ButtonsStandWhereTheBuildPutsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, StorePanelsTest, ::testing::Values(Variant::Sorvane, Variant::FreeSorvane),
-                         [](const auto& info) {
-                             return info.param == Variant::Sorvane ? "sorvane" : "freesorvane";
-                         });
+                         numberline::test::BuildName);
 
 } // namespace
