@@ -198,6 +198,30 @@ TEST_F(SorvaneWindow, FilterShowsOneColourWithMarkersForTheOthers)
     EXPECT_EQ(view()->label(46)->toolTip(), QStringLiteral("7  -3"));
 }
 
+// The lowest row inside a strip label's border that its text reaches, from the label's top.
+int LowestTextRow(QLabel* label)
+{
+    const QImage image = label->grab().toImage();
+    const QRgb back = label->palette().color(QPalette::Window).rgb();
+    for (int y = image.height() - 2; y > 0; --y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            if (image.pixel(x, y) != back)
+                return y;
+    return 0;
+}
+
+TEST_F(SorvaneWindow, StripNumbersShowWhole)
+{
+    action("mnuNew_Open(0)")->trigger();
+    // Digits stand on the baseline: their last row lies above the label's bottom border.
+    for (const char* name : {"Label2(0)", "Label4(0)"}) {
+        auto* label = find<QLabel>(QLatin1String(name));
+        const int lowest = LowestTextRow(label);
+        EXPECT_GT(lowest, 0) << name;
+        EXPECT_LT(lowest, label->height() - 2) << name;
+    }
+}
+
 TEST_F(SorvaneWindow, OpenWithoutAStoredGameLeavesNoGame)
 {
     action("mnuNew_Open(0)")->trigger();
