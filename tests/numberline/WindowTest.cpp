@@ -237,6 +237,21 @@ TEST_F(SorvaneWindow, OpenWithoutAStoredGameLeavesNoGame)
     EXPECT_FALSE(game().inPlay);
 }
 
+TEST_F(SorvaneWindow, StripsTakeNoClicksWhileTheOpenPanelWaits)
+{
+    action("mnuNew_Open(0)")->trigger();
+    clickLabel(0); // starts the clock
+    action("mnuNew_Open(1)")->trigger();
+    // No board is dealt yet: a filter would score the circles of none and start the clock again.
+    EXPECT_FALSE(find(QStringLiteral("Picture1"))->isEnabled());
+    clickWidget("Label2(1)");
+    EXPECT_TRUE(text("Label2(1)").isEmpty());
+    EXPECT_FALSE(window->clockTimer()->isActive());
+    clickWidget("Command3(1)");
+    EXPECT_FALSE(window->clockTimer()->isActive());
+    EXPECT_EQ(text("Label5"), QStringLiteral(" 0:00:00"));
+}
+
 TEST_F(SorvaneWindow, HelpMenuAndF1ShowTheirWindows)
 {
     writeFile("RulesQVS.txt", "&#010000#&Rule one,Rule two\r\n");
