@@ -55,6 +55,8 @@ TEST_F(SorvaneWindow, StartsWithItsMenusAndNoGame)
     EXPECT_EQ(bar[1]->text(), QStringLiteral("&Help"));
     EXPECT_EQ(bar[2]->text(), QString(10, QLatin1Char(' ')));
     EXPECT_EQ(bar[3]->text(), QStringLiteral("Game ID:"));
+    EXPECT_TRUE(bar[2]->isEnabled());
+    EXPECT_TRUE(bar[3]->isEnabled());
     EXPECT_EQ(text("Label5"), QStringLiteral(" 0:00:00"));
     EXPECT_EQ(text("Label4(3)"), QStringLiteral("0"));
     EXPECT_TRUE(find(QStringLiteral("ucSorvane1"))->isHidden());
