@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace numberline::ui {
 
 namespace {
@@ -45,6 +47,11 @@ EditPanel::EditPanel(Variant variant, QWidget* parent)
     label9_[1] =
         PanelLabel(this, QStringLiteral("Label9(1)"),
                    QStringLiteral("   Do You really want delete game game"), 9.75, 90, 1020, 2055, 555);
+    // The question wraps to a third line at its width: the label reaches down far enough to show
+    // that line whole, still well above the buttons.
+    QLabel* question = label9_[1];
+    question->resize(question->width(),
+                     std::max(question->height(), question->heightForWidth(question->width())));
     text9_ = IdentifierBox(this, QStringLiteral("Text9"), 2160, 1050, 2355, 405);
     label10_ = PanelLabel(this, QStringLiteral("Label10"), QStringLiteral("?"), 20.25, 4620, 1050, 225, 435);
 

@@ -272,7 +272,6 @@ void NumberLineWindow::startGame(int mode)
 {
     game_.PrepareBoard();
     frame3_->setEnabled(true);
-    setStripsEnabled(true);
     if (mode == 1) {
         openGame();
         return;
@@ -291,7 +290,9 @@ void NumberLineWindow::startGame(int mode)
 void NumberLineWindow::openGame()
 {
     // The blanked scores and the reset steps show while the Open panel waits; the panel ends in
-    // dealOpenedGame() with the chosen record or in openCancelled().
+    // dealOpenedGame() with the chosen record or in openCancelled(). Until a board is dealt the
+    // strips take no clicks: a filter would score circles that are not there.
+    setStripsEnabled(false);
     showGame();
     store_->open();
 }
@@ -316,6 +317,7 @@ void NumberLineWindow::openCancelled()
 void NumberLineWindow::dealBoard(const DealOrder& order)
 {
     frame3_->show();
+    setStripsEnabled(true);
     game_.DealBoard(order);
     // A diagnostic dump that nothing reads: a failed write is no matter for the game.
     shell::ui::WriteFileAtomically(folder_ + QStringLiteral("qwe.txt"),

@@ -1,3 +1,5 @@
+#include "BuildNames.h"
+
 #include "numberline/model/BoardEncoding.h"
 #include "numberline/model/GameStore.h"
 #include "numberline/ui/EditPanel.h"
@@ -6,6 +8,7 @@
 #include "numberline/ui/StoreCommands.h"
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
+#include "shell/ui/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -401,6 +404,20 @@ TEST_P(StorePanelsTest, EditPanelButtonsFollowThePickAndTheAction)
     EXPECT_EQ(file("QG.inf"), " 4 \r\n");
 }
 
+TEST_P(StorePanelsTest, DeleteQuestionShowsItsLastLineWhole)
+{
+    storeFour();
+    commands->editList();
+    pick("Combo2", 0);
+    QTest::mouseClick(button("Command5(1)"), Qt::LeftButton);
+    auto* question = find<QLabel>(QStringLiteral("Label9(1)"));
+    EXPECT_EQ(question->text(), QStringLiteral("   Do You really want delete game game"));
+    EXPECT_EQ(question->pos(), shell::ui::TwipRect(90, 1020, 2055, 555).topLeft());
+    EXPECT_EQ(question->width(), shell::ui::Px(2055));
+    EXPECT_GE(question->height(), question->heightForWidth(question->width()));
+    EXPECT_LE(question->geometry().bottom(), button("Command5(0)")->y());
+}
+
 TEST_P(StorePanelsTest, RenameKeepsTheBoardAndDeleteMovesTheRestUp)
 {
     storeFour();
@@ -491,8 +508,6 @@ TEST_P(StorePanelsTest, ButtonsStandWhereTheBuildPutsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, StorePanelsTest, ::testing::Values(Variant::Sorvane, Variant::FreeSorvane),
-                         [](const auto& info) {
-                             return info.param == Variant::Sorvane ? "sorvane" : "freesorvane";
-                         });
+                         numberline::test::BuildName);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "BuildNames.h"
 #include "WindowFixture.h"
 
 #include "numberline/ui/StoreCommands.h"
@@ -66,9 +67,7 @@ TEST_P(StoreWindow, SaveIsGreyedWithoutABoard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, StoreWindow, ::testing::Values(Variant::Sorvane, Variant::FreeSorvane),
-                         [](const auto& info) {
-                             return info.param == Variant::Sorvane ? "sorvane" : "freesorvane";
-                         });
+                         BuildName);
 
 } // namespace
 } // namespace numberline::test

@@ -55,6 +55,8 @@ TEST_F(SorvaneWindow, StartsWithItsMenusAndNoGame)
     EXPECT_EQ(bar[1]->text(), QStringLiteral("&Help"));
     EXPECT_EQ(bar[2]->text(), QString(10, QLatin1Char(' ')));
     EXPECT_EQ(bar[3]->text(), QStringLiteral("Game ID:"));
+    EXPECT_TRUE(bar[2]->isEnabled());
+    EXPECT_TRUE(bar[3]->isEnabled());
     EXPECT_EQ(text("Label5"), QStringLiteral(" 0:00:00"));
     EXPECT_EQ(text("Label4(3)"), QStringLiteral("0"));
     EXPECT_TRUE(find(QStringLiteral("ucSorvane1"))->isHidden());
@@ -198,6 +200,30 @@ TEST_F(SorvaneWindow, FilterShowsOneColourWithMarkersForTheOthers)
     EXPECT_EQ(view()->label(46)->toolTip(), QStringLiteral("7  -3"));
 }
 
+// The lowest row inside a strip label's border that its text reaches, from the label's top.
+int LowestTextRow(QLabel* label)
+{
+    const QImage image = label->grab().toImage();
+    const QRgb back = label->palette().color(QPalette::Window).rgb();
+    for (int y = image.height() - 2; y > 0; --y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            if (image.pixel(x, y) != back)
+                return y;
+    return 0;
+}
+
+TEST_F(SorvaneWindow, StripNumbersShowWhole)
+{
+    action("mnuNew_Open(0)")->trigger();
+    // Digits stand on the baseline: their last row lies above the label's bottom border.
+    for (const char* name : {"Label2(0)", "Label4(0)"}) {
+        auto* label = find<QLabel>(QLatin1String(name));
+        const int lowest = LowestTextRow(label);
+        EXPECT_GT(lowest, 0) << name;
+        EXPECT_LT(lowest, label->height() - 2) << name;
+    }
+}
+
 TEST_F(SorvaneWindow, OpenWithoutAStoredGameLeavesNoGame)
 {
     action("mnuNew_Open(0)")->trigger();
@@ -211,6 +237,21 @@ TEST_F(SorvaneWindow, OpenWithoutAStoredGameLeavesNoGame)
     EXPECT_FALSE(action("mnuSave(0)")->isEnabled());
     clickWidget("Label2(0)");
     EXPECT_FALSE(game().inPlay);
+}
+
+TEST_F(SorvaneWindow, StripsTakeNoClicksWhileTheOpenPanelWaits)
+{
+    action("mnuNew_Open(0)")->trigger();
+    clickLabel(0); // starts the clock
+    action("mnuNew_Open(1)")->trigger();
+    // No board is dealt yet: a filter would score the circles of none and start the clock again.
+    EXPECT_FALSE(find(QStringLiteral("Picture1"))->isEnabled());
+    clickWidget("Label2(1)");
+    EXPECT_TRUE(text("Label2(1)").isEmpty());
+    EXPECT_FALSE(window->clockTimer()->isActive());
+    clickWidget("Command3(1)");
+    EXPECT_FALSE(window->clockTimer()->isActive());
+    EXPECT_EQ(text("Label5"), QStringLiteral(" 0:00:00"));
 }
 
 TEST_F(SorvaneWindow, HelpMenuAndF1ShowTheirWindows)
