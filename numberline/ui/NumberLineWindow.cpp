@@ -270,6 +270,9 @@ void NumberLineWindow::newOrOpen(int index)
 
 void NumberLineWindow::startGame(int mode)
 {
+    // "Game Over!" belongs to the game that goes, not over the next board.
+    if (gameOver_->isVisible())
+        gameOver_->pressOk();
     game_.PrepareBoard();
     frame3_->setEnabled(true);
     if (mode == 1) {

@@ -182,6 +182,10 @@ TEST_F(SorvaneWindow, MoveByTwoLabelClicksEndsTheGameAtTheMinimum)
     // Still playable: a filter at the minimum shows the panel again.
     clickWidget("Label4(2)");
     EXPECT_TRUE(panel->isVisible());
+    // The next board does not start under the last game's panel.
+    action("mnuNew_Open(0)")->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->blinkTimer()->isActive());
 }
 
 TEST_F(SorvaneWindow, FilterShowsOneColourWithMarkersForTheOthers)
