@@ -89,6 +89,25 @@ TEST(OpenFile, AnIdentifierIsReadUpToItsComma)
     EXPECT_EQ(parsed.game->gameId, "ab");
 }
 
+TEST(OpenFile, WhatSaveWroteBeforeAnyBoardOpensAsNoBoard)
+{
+    SavedGame empty = LatticeSession().record();
+    empty.gameId = "typed";
+    const std::string bytes = FormatSavedGame(empty);
+    const SavedGameParse parsed = ParseSavedGame(bytes);
+    ASSERT_TRUE(parsed.game) << parsed.error;
+    EXPECT_FALSE(parsed.game->hasBoard());
+
+    Session s;
+    s.session.newGame("before", s.random);
+    Play(s.session, 2);
+    s.session.open(*parsed.game);
+    EXPECT_FALSE(s.session.hasBoard());
+    EXPECT_EQ(s.session.gameId(), "typed");
+    EXPECT_EQ(s.session.options.boardSize(), 7);
+    EXPECT_EQ(FormatSavedGame(s.session.record()), bytes);
+}
+
 TEST(OpenFile, MoreMovesThanNozzlesAreAccepted)
 {
     Session s;
@@ -153,15 +172,16 @@ TEST_P(DamagedFile, IsRefusedWithAReason)
 INSTANTIATE_TEST_SUITE_P(
     Checks, DamagedFile,
     ::testing::Values(Damage{"Empty", 0, nullptr}, Damage{"FourSettings", 1, " 4 "},
-                      Damage{"CountNotANumber", 2, "x"}, Damage{"NegativeCount", 3, "-1 "},
-                      Damage{"CountBeyond16Bits", 4, " 40000 "}, Damage{"NoInitialLine", 6, nullptr},
-                      Damage{"SizeThree", 7, "3"}, Damage{"SizeTen", 7, "10"},
-                      Damage{"WrongPointCount", 2, " 112 "}, Damage{"SettingNotANumber", 9, "yes"},
-                      Damage{"StepThree", 20, "3"}, Damage{"StepNegative", 20, "-1"},
-                      Damage{"ShortOfSteps", 100, nullptr}, Damage{"ShortOfMoves", 126, nullptr},
-                      Damage{"ProhibitedGapPoint", 125, "002"}, Damage{"ProhibitedBeyondBoard", 125, "114"},
-                      Damage{"MoveOnProhibited", 126, "001"}, Damage{"MoveZero", 126, "000"},
-                      Damage{"InitialProhibited", 6, " 1 "}, Damage{"InitialGapPoint", 6, " 2 "}),
+                      Damage{"NoSettingsButABoard", 1, " 0 "}, Damage{"CountNotANumber", 2, "x"},
+                      Damage{"NegativeCount", 3, "-1 "}, Damage{"CountBeyond16Bits", 4, " 40000 "},
+                      Damage{"NoInitialLine", 6, nullptr}, Damage{"SizeThree", 7, "3"},
+                      Damage{"SizeTen", 7, "10"}, Damage{"WrongPointCount", 2, " 112 "},
+                      Damage{"SettingNotANumber", 9, "yes"}, Damage{"StepThree", 20, "3"},
+                      Damage{"StepNegative", 20, "-1"}, Damage{"ShortOfSteps", 100, nullptr},
+                      Damage{"ShortOfMoves", 126, nullptr}, Damage{"ProhibitedGapPoint", 125, "002"},
+                      Damage{"ProhibitedBeyondBoard", 125, "114"}, Damage{"MoveOnProhibited", 126, "001"},
+                      Damage{"MoveZero", 126, "000"}, Damage{"InitialProhibited", 6, " 1 "},
+                      Damage{"InitialGapPoint", 6, " 2 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 SavedGame OpenedFile(const std::vector<std::string>& lines)

@@ -73,12 +73,27 @@ TEST_F(SekkorFilesTest, SaveAsNamesTheFileWithoutTheBlanksAtItsEnds)
     EXPECT_EQ(savedFile(QStringLiteral("ab.skr")), bytes);
 }
 
-TEST_F(SekkorFilesTest, SaveAsBeforeAnyNewWritesSixZeros)
+TEST_F(SekkorFilesTest, SaveAsBeforeAnyNewWritesSixZerosThatOpenAsNoBoard)
 {
     dialogs.inputAnswers = {QStringLiteral("first")};
     action(QStringLiteral("mnSaveAs"))->trigger();
     EXPECT_EQ(dialogs.asked.at(0).offered, "");
-    EXPECT_EQ(savedFile(QStringLiteral("first.skr")), "first\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    const std::string empty = "first\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    EXPECT_EQ(savedFile(QStringLiteral("first.skr")), empty);
+
+    // It opens again as it was saved: no board and no clock.
+    action(QStringLiteral("mnNew"))->trigger();
+    clickPoint(window->session().game().initialCell());
+    openThroughChooser(QStringLiteral("first"));
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_FALSE(window->session().hasBoard());
+    EXPECT_EQ(window->board()->pointCount(), 0);
+    EXPECT_FALSE(window->clock(0)->isActive());
+    EXPECT_FALSE(window->clock(1)->isActive());
+    EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), "GameID:  first");
+    QFile::remove(window->gamesFolder() + QStringLiteral("first.skr"));
+    action(QStringLiteral("mnSave"))->trigger();
+    EXPECT_EQ(savedFile(QStringLiteral("first.skr")), empty);
 }
 
 TEST_F(SekkorFilesTest, SaveWithoutAnIdentifierDoesNothing)
