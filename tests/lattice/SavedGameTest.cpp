@@ -254,6 +254,31 @@ TEST(Replay, WishedInitialTakesTheFirstSavedMoveAndRecordsIt)
     EXPECT_EQ(opened.session.record().moves[0], file.moves[0]);
 }
 
+TEST(Replay, UnderWishedInitialTheFirstStepEndsThePick)
+{
+    Session s;
+    s.session.options.size.choose(2);
+    s.session.newGame("game", s.random);
+    Play(s.session, 3);
+    SavedGame file = s.session.record();
+    file.settings[3] = -1; // "Wished Initial ChessPiece "
+
+    Session opened;
+    opened.session.open(file);
+    opened.session.replayStep(0, 1);
+    ASSERT_EQ(opened.session.moveCount(), 1);
+    EXPECT_FALSE(opened.session.game().awaitingInitialPick());
+    // A free nozzle that is no target of move 1 stays unmarked when clicked.
+    const LatticeGame& game = opened.session.game();
+    int other = 0;
+    for (int i = 1; i <= game.board().pointCount() && other == 0; ++i)
+        if (game.board().isNozzle(i) && !game.state(i).discShown && !game.state(i).markShown)
+            other = i;
+    ASSERT_NE(other, 0);
+    opened.session.game().click(game.board().cellXY(other), false);
+    EXPECT_FALSE(game.state(other).markShown);
+}
+
 TEST(Replay, AJumpOrAStepBackTakesNothing)
 {
     Session s;
