@@ -277,6 +277,15 @@ TEST(Replay, UnderWishedInitialTheFirstStepEndsThePick)
     ASSERT_NE(other, 0);
     opened.session.game().click(game.board().cellXY(other), false);
     EXPECT_FALSE(game.state(other).markShown);
+
+    // Saved without an initial nozzle, the path's first nozzle becomes it.
+    file.initialCell = 0;
+    Session again;
+    again.session.open(file);
+    again.session.replayStep(0, 1);
+    again.session.originalPosition();
+    EXPECT_EQ(again.session.game().initialCell(), file.moves[0].front());
+    EXPECT_TRUE(again.session.game().state(file.moves[0].front()).markShown);
 }
 
 TEST(Replay, AJumpOrAStepBackTakesNothing)
