@@ -201,6 +201,10 @@ TEST_F(SekkorFilesTest, SwitchingStopsTheOtherClockAndPutsTheBoardBack)
     window->clockTick(1);
     EXPECT_EQ(text(QStringLiteral("Label5(3)")), "0");
     EXPECT_EQ(text(QStringLiteral("Label5(2)")), "00:00:01 ");
+    // Past a day the hours count from 00 again.
+    advance(25 * 3600);
+    window->clockTick(1);
+    EXPECT_EQ(text(QStringLiteral("Label5(2)")), "01:00:01 ");
 
     // Its own button again changes nothing.
     clickPoint(initial);
