@@ -270,7 +270,7 @@ TEST_F(SekkorFilesTest, ASavedGameOpensThroughTheChooserAndReplaysToTheSameScore
     EXPECT_EQ(savedFile(QStringLiteral("kept.skr")), saved);
 }
 
-TEST_F(SekkorFilesTest, ADamagedFileIsRefusedAndTheGameStays)
+TEST_F(SekkorFilesTest, ADamagedOrMissingFileIsRefusedAndTheGameStays)
 {
     action(QStringLiteral("mnNew"))->trigger();
     clickPoint(window->session().game().initialCell());
@@ -288,6 +288,13 @@ TEST_F(SekkorFilesTest, ADamagedFileIsRefusedAndTheGameStays)
     EXPECT_EQ(window->session().moveCount(), 1);
     EXPECT_EQ(window->board()->pointCount(), 323);
     EXPECT_TRUE(action(QStringLiteral("mnOp(0)"))->isChecked());
+
+    // A game gone since the chooser listed it.
+    window->openNamed(QStringLiteral("gone"));
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("gone.skr")));
+    EXPECT_EQ(window->session().gameId(), id);
+    EXPECT_EQ(window->session().moveCount(), 1);
 }
 
 } // namespace
