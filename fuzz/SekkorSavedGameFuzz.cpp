@@ -1,5 +1,6 @@
 // Any bytes as a sekkor saved game: reading must neither crash nor accept a file whose game does
-// not write back into bytes that read as the same game, and an accepted game must build its board.
+// not write back into bytes that read as the same game, and an accepted game with a board must
+// build it.
 // The identifier alone may read back shorter: like any text line it is read up to a comma, and a
 // quote can have hidden one.
 #include "lattice/model/LatticeBoard.h"
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     read.gameId = game.gameId;
     if (!(read == game))
         std::abort();
+    if (!game.hasBoard())
+        return 0; // saved before any board
     const lattice::LatticeBoard board = lattice::BuildSavedBoard(game.size(), game.steps, game.prohibited);
     if (board.pointCount() != static_cast<int>(game.steps.size()))
         std::abort();

@@ -117,6 +117,14 @@ void LatticeGame::replay(int index, bool differentColours)
 
 void LatticeGame::take(int index, bool differentColours)
 {
+    // A replay's first step takes a nozzle while the player was still to pick one: with the path
+    // begun, a click elsewhere must no longer mark a nozzle out of turn, and a path without an
+    // initial nozzle starts there.
+    if (awaitInitialPick_) {
+        awaitInitialPick_ = false;
+        if (initialCell_ == 0)
+            initialCell_ = index;
+    }
     ++moveCount_;
     PointState& s = edit(index);
     s.caption = std::to_string(moveCount_);

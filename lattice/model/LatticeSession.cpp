@@ -77,6 +77,14 @@ SavedGame LatticeSession::record() const
 
 void LatticeSession::open(const SavedGame& file)
 {
+    if (!file.hasBoard()) {
+        game_.reset();
+        settings_.clear();
+        savedMoves_ = {};
+        fromSavedGame_ = true;
+        gameId_ = file.gameId;
+        return;
+    }
     options.size.choose(file.size() - MinSize);
     selected_ = AttemptOf(file);
     options.prohibited.choose(file.settings.at(2) == 0 ? 0 : 1);

@@ -51,7 +51,7 @@ public:
     static int AttemptOf(const SavedGame& file) { return file.settings.at(1) != 0 ? 0 : 1; }
     // Open of a checked file: its choices made in the menus, its board built again with the
     // initial nozzle it implies, and its moves kept for the replay. The caller has switched to
-    // AttemptOf(file) first.
+    // AttemptOf(file) first. A file without a board leaves no board and the menus as they are.
     void open(const SavedGame& file);
     bool fromSavedGame() const { return fromSavedGame_; }
     // The moves of attempt i that the opened file holds.

@@ -108,6 +108,10 @@ SavedGame Parse(std::string_view bytes)
         throw Refusal{"line 7 does not hold the initial nozzle"};
     game.initialCell = *initial;
 
+    // What Save writes before any board: the identifier and nothing else.
+    if (settings == 0 && steps == 0 && prohibited == 0 && moves == std::array<int, 2>{} &&
+        game.initialCell == 0)
+        return game;
     if (settings != SettingCount)
         throw Refusal{"it holds " + std::to_string(settings) + " settings instead of 5"};
     game.settings = Items(in, settings, "a setting");

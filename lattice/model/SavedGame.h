@@ -19,6 +19,8 @@ struct SavedGame {
     std::array<std::vector<int>, 2> moves;
     int initialCell = 0;
 
+    // A game saved before any board holds no settings and no board.
+    bool hasBoard() const { return !settings.empty(); }
     int size() const { return settings.empty() ? 0 : settings[0]; }
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };
@@ -36,7 +38,8 @@ struct SavedGameParse {
 // Reads one value per line (leading blanks skipped, the value ending at a comma or the line end)
 // and checks the whole file before it is used: five settings, a size of 4 to 9, one step of 0 to 2
 // for every point of that board, counts of 0 to 32767 with as many lines, prohibited nozzles and
-// moves that are nozzles of the board, no move and no initial nozzle on a prohibited one.
+// moves that are nozzles of the board, no move and no initial nozzle on a prohibited one. A file
+// whose six counts are all 0, as Save writes it before any board, is a game without a board.
 SavedGameParse ParseSavedGame(std::string_view bytes);
 
 } // namespace lattice

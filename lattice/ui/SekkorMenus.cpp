@@ -52,6 +52,13 @@ void SekkorMenus::show(const LatticeOptions& options) const
     mnGrid->setChecked(options.grid);
 }
 
+void SekkorMenus::fitTo(QMenuBar* bar, int width) const
+{
+    mnuBlnkA->setVisible(true);
+    if (bar->sizeHint().width() > width)
+        mnuBlnkA->setVisible(false);
+}
+
 SekkorMenus BuildSekkorMenus(QMenuBar* bar)
 {
     SekkorMenus m;

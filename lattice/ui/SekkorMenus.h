@@ -30,6 +30,9 @@ struct SekkorMenus {
 
     // Ticks and greys the option items as the choices stand.
     void show(const LatticeOptions& options) const;
+    // The spacer stands only where the whole bar fits the window's width, so that a narrow
+    // window shows the identifier instead of hiding it behind the bar's extension button.
+    void fitTo(QMenuBar* bar, int width) const;
 };
 
 // Fills the bar with its items at their start-up captions and states.

@@ -125,6 +125,7 @@ void SekkorWindow::connectMenus()
     connect(menus_.mnGrid, &QAction::triggered, this, &SekkorWindow::toggleGrid);
     connect(menus_.mnuRules, &QAction::triggered, help_, &shell::ui::HelpWindows::openRules);
     connect(menus_.mnuAbout, &QAction::triggered, this, &SekkorWindow::about);
+    connect(menus_.mnuID, &QAction::changed, this, [this] { menus_.fitTo(menuBar(), width()); });
 }
 
 void SekkorWindow::start()
@@ -144,6 +145,7 @@ void SekkorWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     view_->setGeometry(client_->rect());
+    menus_.fitTo(menuBar(), width());
 }
 
 void SekkorWindow::chooseOption(OptionGroup& group, int item)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace lattice::ui {
 
@@ -121,17 +122,25 @@ void SekkorWindow::openNamed(const QString& name)
 
 void SekkorWindow::applyOpened(const SavedGame& game)
 {
-    const int attempt = LatticeSession::AttemptOf(game);
-    if (attempt != session_.selectedAttempt())
-        selectAttempt(attempt);
-    for (int i = 0; i < 2; ++i)
-        replay_[static_cast<std::size_t>(i)]->setControlsEnabled(i == attempt);
+    if (game.hasBoard()) {
+        const int attempt = LatticeSession::AttemptOf(game);
+        if (attempt != session_.selectedAttempt())
+            selectAttempt(attempt);
+        for (int i = 0; i < 2; ++i)
+            replay_[static_cast<std::size_t>(i)]->setControlsEnabled(i == attempt);
+    }
     session_.open(game);
     menus_.show(session_.options);
     for (std::size_t i = 0; i < 2; ++i)
         replay_[i]->setUp(static_cast<int>(game.moves[i].size()));
     view_->cleanFrm();
     menus_.mnuID->setText(QStringLiteral("GameID:  ") + FromLatin1(session_.gameId()));
+    if (!session_.hasBoard()) {
+        // Saved before any board: as then, there is no board and no clock runs.
+        for (QTimer* clock : clocks_)
+            clock->stop();
+        return;
+    }
     buildBasis();
     startSelectedClock();
 }

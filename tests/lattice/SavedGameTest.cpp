@@ -89,6 +89,25 @@ TEST(OpenFile, AnIdentifierIsReadUpToItsComma)
     EXPECT_EQ(parsed.game->gameId, "ab");
 }
 
+TEST(OpenFile, WhatSaveWroteBeforeAnyBoardOpensAsNoBoard)
+{
+    SavedGame empty = LatticeSession().record();
+    empty.gameId = "typed";
+    const std::string bytes = FormatSavedGame(empty);
+    const SavedGameParse parsed = ParseSavedGame(bytes);
+    ASSERT_TRUE(parsed.game) << parsed.error;
+    EXPECT_FALSE(parsed.game->hasBoard());
+
+    Session s;
+    s.session.newGame("before", s.random);
+    Play(s.session, 2);
+    s.session.open(*parsed.game);
+    EXPECT_FALSE(s.session.hasBoard());
+    EXPECT_EQ(s.session.gameId(), "typed");
+    EXPECT_EQ(s.session.options.boardSize(), 7);
+    EXPECT_EQ(FormatSavedGame(s.session.record()), bytes);
+}
+
 TEST(OpenFile, MoreMovesThanNozzlesAreAccepted)
 {
     Session s;
@@ -153,15 +172,16 @@ TEST_P(DamagedFile, IsRefusedWithAReason)
 INSTANTIATE_TEST_SUITE_P(
     Checks, DamagedFile,
     ::testing::Values(Damage{"Empty", 0, nullptr}, Damage{"FourSettings", 1, " 4 "},
-                      Damage{"CountNotANumber", 2, "x"}, Damage{"NegativeCount", 3, "-1 "},
-                      Damage{"CountBeyond16Bits", 4, " 40000 "}, Damage{"NoInitialLine", 6, nullptr},
-                      Damage{"SizeThree", 7, "3"}, Damage{"SizeTen", 7, "10"},
-                      Damage{"WrongPointCount", 2, " 112 "}, Damage{"SettingNotANumber", 9, "yes"},
-                      Damage{"StepThree", 20, "3"}, Damage{"StepNegative", 20, "-1"},
-                      Damage{"ShortOfSteps", 100, nullptr}, Damage{"ShortOfMoves", 126, nullptr},
-                      Damage{"ProhibitedGapPoint", 125, "002"}, Damage{"ProhibitedBeyondBoard", 125, "114"},
-                      Damage{"MoveOnProhibited", 126, "001"}, Damage{"MoveZero", 126, "000"},
-                      Damage{"InitialProhibited", 6, " 1 "}, Damage{"InitialGapPoint", 6, " 2 "}),
+                      Damage{"NoSettingsButABoard", 1, " 0 "}, Damage{"CountNotANumber", 2, "x"},
+                      Damage{"NegativeCount", 3, "-1 "}, Damage{"CountBeyond16Bits", 4, " 40000 "},
+                      Damage{"NoInitialLine", 6, nullptr}, Damage{"SizeThree", 7, "3"},
+                      Damage{"SizeTen", 7, "10"}, Damage{"WrongPointCount", 2, " 112 "},
+                      Damage{"SettingNotANumber", 9, "yes"}, Damage{"StepThree", 20, "3"},
+                      Damage{"StepNegative", 20, "-1"}, Damage{"ShortOfSteps", 100, nullptr},
+                      Damage{"ShortOfMoves", 126, nullptr}, Damage{"ProhibitedGapPoint", 125, "002"},
+                      Damage{"ProhibitedBeyondBoard", 125, "114"}, Damage{"MoveOnProhibited", 126, "001"},
+                      Damage{"MoveZero", 126, "000"}, Damage{"InitialProhibited", 6, " 1 "},
+                      Damage{"InitialGapPoint", 6, " 2 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 SavedGame OpenedFile(const std::vector<std::string>& lines)
@@ -232,6 +252,40 @@ TEST(Replay, WishedInitialTakesTheFirstSavedMoveAndRecordsIt)
     EXPECT_EQ(opened.gameOvers, 1);
     EXPECT_EQ(opened.session.moveCount(), score);
     EXPECT_EQ(opened.session.record().moves[0], file.moves[0]);
+}
+
+TEST(Replay, UnderWishedInitialTheFirstStepEndsThePick)
+{
+    Session s;
+    s.session.options.size.choose(2);
+    s.session.newGame("game", s.random);
+    Play(s.session, 3);
+    SavedGame file = s.session.record();
+    file.settings[3] = -1; // "Wished Initial ChessPiece "
+
+    Session opened;
+    opened.session.open(file);
+    opened.session.replayStep(0, 1);
+    ASSERT_EQ(opened.session.moveCount(), 1);
+    EXPECT_FALSE(opened.session.game().awaitingInitialPick());
+    // A free nozzle that is no target of move 1 stays unmarked when clicked.
+    const LatticeGame& game = opened.session.game();
+    int other = 0;
+    for (int i = 1; i <= game.board().pointCount() && other == 0; ++i)
+        if (game.board().isNozzle(i) && !game.state(i).discShown && !game.state(i).markShown)
+            other = i;
+    ASSERT_NE(other, 0);
+    opened.session.game().click(game.board().cellXY(other), false);
+    EXPECT_FALSE(game.state(other).markShown);
+
+    // Saved without an initial nozzle, the path's first nozzle becomes it.
+    file.initialCell = 0;
+    Session again;
+    again.session.open(file);
+    again.session.replayStep(0, 1);
+    again.session.originalPosition();
+    EXPECT_EQ(again.session.game().initialCell(), file.moves[0].front());
+    EXPECT_TRUE(again.session.game().state(file.moves[0].front()).markShown);
 }
 
 TEST(Replay, AJumpOrAStepBackTakesNothing)

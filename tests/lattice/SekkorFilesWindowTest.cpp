@@ -73,12 +73,27 @@ TEST_F(SekkorFilesTest, SaveAsNamesTheFileWithoutTheBlanksAtItsEnds)
     EXPECT_EQ(savedFile(QStringLiteral("ab.skr")), bytes);
 }
 
-TEST_F(SekkorFilesTest, SaveAsBeforeAnyNewWritesSixZeros)
+TEST_F(SekkorFilesTest, SaveAsBeforeAnyNewWritesSixZerosThatOpenAsNoBoard)
 {
     dialogs.inputAnswers = {QStringLiteral("first")};
     action(QStringLiteral("mnSaveAs"))->trigger();
     EXPECT_EQ(dialogs.asked.at(0).offered, "");
-    EXPECT_EQ(savedFile(QStringLiteral("first.skr")), "first\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    const std::string empty = "first\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    EXPECT_EQ(savedFile(QStringLiteral("first.skr")), empty);
+
+    // It opens again as it was saved: no board and no clock.
+    action(QStringLiteral("mnNew"))->trigger();
+    clickPoint(window->session().game().initialCell());
+    openThroughChooser(QStringLiteral("first"));
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_FALSE(window->session().hasBoard());
+    EXPECT_EQ(window->board()->pointCount(), 0);
+    EXPECT_FALSE(window->clock(0)->isActive());
+    EXPECT_FALSE(window->clock(1)->isActive());
+    EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), "GameID:  first");
+    QFile::remove(window->gamesFolder() + QStringLiteral("first.skr"));
+    action(QStringLiteral("mnSave"))->trigger();
+    EXPECT_EQ(savedFile(QStringLiteral("first.skr")), empty);
 }
 
 TEST_F(SekkorFilesTest, SaveWithoutAnIdentifierDoesNothing)
@@ -186,6 +201,10 @@ TEST_F(SekkorFilesTest, SwitchingStopsTheOtherClockAndPutsTheBoardBack)
     window->clockTick(1);
     EXPECT_EQ(text(QStringLiteral("Label5(3)")), "0");
     EXPECT_EQ(text(QStringLiteral("Label5(2)")), "00:00:01 ");
+    // Past a day the hours count from 00 again.
+    advance(25 * 3600);
+    window->clockTick(1);
+    EXPECT_EQ(text(QStringLiteral("Label5(2)")), "01:00:01 ");
 
     // Its own button again changes nothing.
     clickPoint(initial);
@@ -251,7 +270,7 @@ TEST_F(SekkorFilesTest, ASavedGameOpensThroughTheChooserAndReplaysToTheSameScore
     EXPECT_EQ(savedFile(QStringLiteral("kept.skr")), saved);
 }
 
-TEST_F(SekkorFilesTest, ADamagedFileIsRefusedAndTheGameStays)
+TEST_F(SekkorFilesTest, ADamagedOrMissingFileIsRefusedAndTheGameStays)
 {
     action(QStringLiteral("mnNew"))->trigger();
     clickPoint(window->session().game().initialCell());
@@ -269,6 +288,13 @@ TEST_F(SekkorFilesTest, ADamagedFileIsRefusedAndTheGameStays)
     EXPECT_EQ(window->session().moveCount(), 1);
     EXPECT_EQ(window->board()->pointCount(), 323);
     EXPECT_TRUE(action(QStringLiteral("mnOp(0)"))->isChecked());
+
+    // A game gone since the chooser listed it.
+    window->openNamed(QStringLiteral("gone"));
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("gone.skr")));
+    EXPECT_EQ(window->session().gameId(), id);
+    EXPECT_EQ(window->session().moveCount(), 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QGraphicsEllipseItem>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -102,6 +103,19 @@ TEST_F(SekkorWindowTest, OptionChoicesApplyAtTheNextNew)
     // Another size leaves the board as it is.
     action(QStringLiteral("mnOp(5)"))->trigger();
     EXPECT_EQ(window->session().boardSize(), 5);
+}
+
+// The narrow windows of sizes 4 and 5 keep the identifier on the bar, not behind its extension.
+TEST_F(SekkorWindowTest, TheIdentifierStaysOnTheBarAtEverySize)
+{
+    QMenuBar* bar = window->menuBar();
+    for (int size = 0; size < 6; ++size) {
+        action(QStringLiteral("mnOp(%1)").arg(size))->trigger();
+        action(QStringLiteral("mnNew"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_LE(bar->actionGeometry(action(QStringLiteral("mnuID"))).right(), bar->width()) << size + 4;
+    }
+    EXPECT_TRUE(action(QStringLiteral("mnuBlnkA"))->isVisible());
 }
 
 TEST_F(SekkorWindowTest, ClicksTakeMarkedNozzlesAndLabelsKeepTheirClicks)
