@@ -122,6 +122,7 @@ void OptionsDialog::createControls()
         label6_[static_cast<std::size_t>(i)] = box;
 
         auto* bar = new QScrollBar(Qt::Vertical, frame);
+        KeepOwnTextColour(bar);
         bar->setObjectName(QStringLiteral("VScroll1(%1)").arg(i));
         bar->setRange(-row.range.maximum, -row.range.minimum);
         bar->setValue(-row.design);

@@ -87,6 +87,7 @@ TEST_F(OptionsWindow, TheFramesColourTheirCaptionsAndNothingInThem)
     }
     EXPECT_EQ(options->valueBox(3)->palette().color(QPalette::Active, QPalette::WindowText), usual);
     EXPECT_EQ(options->deckSwatch(9)->palette().color(QPalette::Active, QPalette::WindowText), usual);
+    EXPECT_EQ(options->scrollBar(0)->palette().color(QPalette::Active, QPalette::WindowText), usual);
     // A caption of a colour not in use is greyed as any disabled label.
     EXPECT_EQ(options->deckCaption(9)->palette().color(QPalette::Disabled, QPalette::WindowText),
               QApplication::palette(options).color(QPalette::Disabled, QPalette::WindowText));
