@@ -186,8 +186,9 @@ void OptionsDialog::load(const Parms& parms, QPoint topLeft)
     for (int k = 0; k < 2; ++k)
         setChipColor(k, parms.colors[static_cast<std::size_t>(ChipFillItem + k)]);
     enableDeckSwatches(valueBox(3)->text().toInt());
-    show();
+    // Placed before it is shown, so that the place is that of its frame, as the main window's is.
     move(topLeft);
+    show();
     raise();
     activateWindow();
 }
