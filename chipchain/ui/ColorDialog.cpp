@@ -305,18 +305,31 @@ void ColorDialog::paintEvent(QPaintEvent* event)
 
 void ColorDialog::mousePressEvent(QMouseEvent* event)
 {
+    // Only the surface itself picks: a press on a control (a palette swatch, a readout, the
+    // palette's frame) is that control's, and so is the drag and the release that follow it.
+    if (!pressOnSurface_) {
+        if (childAt(event->position().toPoint()))
+            return;
+        pressOnSurface_ = true;
+    }
     const QPointF at = event->position() * shell::ui::TwipsPerPixel;
     ringMouse(static_cast<int>(event->button()), at.x(), at.y(), true, false);
 }
 
 void ColorDialog::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!pressOnSurface_)
+        return;
     const QPointF at = event->position() * shell::ui::TwipsPerPixel;
     ringMouse(static_cast<int>(event->buttons()), at.x(), at.y(), false, false);
 }
 
 void ColorDialog::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!pressOnSurface_)
+        return;
+    if (event->buttons() == Qt::NoButton)
+        pressOnSurface_ = false;
     const QPointF at = event->position() * shell::ui::TwipsPerPixel;
     ringMouse(static_cast<int>(event->button()), at.x(), at.y(), false, true);
 }

@@ -74,6 +74,7 @@ private:
     std::int32_t shape2_;
     std::int32_t marker_ = 0;
     bool markersShown_ = true;
+    bool pressOnSurface_ = false; // the buttons went down on the surface, not on a control
     std::array<MarkerPlace, 4> markers_;
     QScrollBar* hScroll1_ = nullptr;
     QScrollBar* vScroll3_ = nullptr;

@@ -204,7 +204,10 @@ TEST_F(OptionsWindow, ThePaletteAndTheBarsSetTheChosenColour)
     EXPECT_FALSE(colors->markersVisible());
     EXPECT_EQ(colors->liveColor(), SystemButtonFace);
 
-    colors->clickPalette(20); // (0, 255, 0)
+    // With the mouse: the clicks on the swatch and on a readout are theirs, not the ring's.
+    QTest::mouseClick(colors->paletteSwatch(20), Qt::LeftButton); // (0, 255, 0)
+    QTest::mouseClick(colors->readout(1), Qt::LeftButton);
+    EXPECT_EQ(colors->chosenColor(), ColorOf({0, 255, 0}));
     colors->rgbBar(0)->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(colors->chosenColor(), ColorOf({1, 255, 0}));
 
