@@ -181,6 +181,12 @@ TEST_F(OptionsWindow, TheRingPicksTheColourUnderThePointer)
     EXPECT_TRUE(colors->markersVisible());
     EXPECT_EQ(colors->markerPlaces()[0].top, 1245);
 
+    // The same with the mouse on the surface.
+    colors->clickPalette(0);
+    QTest::mousePress(colors, Qt::LeftButton, {}, QPoint(133, 80));
+    QTest::mouseRelease(colors, Qt::LeftButton, {}, QPoint(133, 80));
+    EXPECT_EQ(colors->chosenColor(), 255);
+
     // Beside the ring only the flag is set; another button does nothing.
     colors->ringMouse(1, 1245 + 374.9, 1200, false, true);
     colors->ringMouse(2, 1245 + 600, 1200, false, true);
