@@ -87,6 +87,8 @@ struct CardTableState {
     int Score = 0;
     shell::DateTime StartTime;
     shell::DateTime ElapsedTime;
+    // The time the game-over panel showed: what a won game stores, while the clock runs on.
+    std::optional<shell::DateTime> WonTime;
     Selection selection;
     std::array<int, MaxCards + 1> Layout{};                   // [1..104]; murrel: DealSlots
     Rows<int> TableGrid{};                                    // murrel: FrontGrid (rows 1..4)
@@ -134,7 +136,7 @@ struct HoverHints {
     double suitPanelLeft = 0, suitPanelTop = 0;
     std::array<std::string, 4> suitCounts; // Label5(0..3), "##"
     bool zoomShown = false;                // Image3
-    double zoomLeft = 0, zoomTop = 0;
+    double zoomLeft = 0, zoomTop = 0, zoomWidth = 0, zoomHeight = 0;
     int zoomPicture = 0;
     std::string tooltip; // pellowone: row suit counts; murrel: card number
 };
@@ -178,8 +180,8 @@ public:
     std::string ScoreCaption() const; // "   Score:    " + "###0" + "   "
 
     // pellow and pellowone resize: the play form's size for the main window's width and height
-    // (twips), nothing when a 16-bit value overflows; places the dealt cards for it. murrel has no
-    // resize and always gets nothing.
+    // (twips), for every window size; places the dealt cards for it. murrel has no resize and
+    // always gets nothing.
     std::optional<TableSize> Resize(TableWindow& window, double mainWidth, double mainHeight, double playTop,
                                     double screenWidth);
 
@@ -195,6 +197,7 @@ private:
     // Sets GameFinished and clears it again unless every pair of neighbours in every row is in order.
     bool allNeighbours(const std::function<bool(const std::string&, const std::string&)>& inOrder);
     void unloadImages(TableWindow& window);
+    void showWon(TableWindow& window, std::string_view scoreHead);
     void dealRows(TableWindow& window, const DealGeometry& geometry, bool secondDesign);
     void dealLayers(TableWindow& window, const DealGeometry& geometry);
     void dealImage(TableWindow& window, int n, int picture, double left, double top, int row, int column,
@@ -204,6 +207,8 @@ private:
     Edition edition_;
     shell::RandomSource& random_;
     int nextZ_ = 0; // stacking order for the next card brought in front
+    // The screen scale of the last deal: the zoom picture grows with the cards.
+    double screenScale_ = 1;
 };
 
 // pellow: the main window's height for the game on the table.

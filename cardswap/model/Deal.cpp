@@ -29,6 +29,7 @@ void CardTable::LoadCards(TableWindow& window, const DealGeometry& geometry, boo
     if (state.DealCount >= 1)
         unloadImages(window);
     ++state.DealCount;
+    screenScale_ = ScreenScale(geometry.screenWidth);
 
     if (edition_ == Edition::Murrel)
         dealLayers(window, geometry);
@@ -37,6 +38,7 @@ void CardTable::LoadCards(TableWindow& window, const DealGeometry& geometry, boo
 
     state.selection = Selection{};
     state.ElapsedTime = shell::DateTime();
+    state.WonTime.reset();
     state.StartTime = now;
     state.clockRunning = true;
     state.Score = 0;

@@ -13,22 +13,22 @@ double Nearest(double value)
     return static_cast<double>(shell::RoundHalfEven(value));
 }
 
-std::optional<ResizeLayout> PellowResize(std::optional<CardSetOption> tableOption, double mainWidth,
-                                         double screenWidth)
+// The nearest integer, a half to the even neighbour. Wider than 16 bits: a large screen's window
+// is more than 32767 twips wide, and its table must still get a size.
+int Nearest32(double value)
+{
+    return static_cast<int>(shell::RoundHalfEven(value));
+}
+
+ResizeLayout PellowResize(std::optional<CardSetOption> tableOption, double mainWidth, double screenWidth)
 {
     const double e = ScreenScale(screenWidth);
     const double f = HeightFactor(tableOption);
-    const auto b = shell::ToInt16(mainWidth * 0.975);
-    if (!b)
-        return std::nullopt;
-    const auto c = shell::ToInt16(*b * 0.8);
-    if (!c)
-        return std::nullopt;
-    const auto d = shell::ToInt16(*c * 1.25);
-    if (!d)
-        return std::nullopt;
+    const int b = Nearest32(mainWidth * 0.975);
+    const int c = Nearest32(b * 0.8);
+    const int d = Nearest32(c * 1.25);
     ResizeLayout out;
-    out.size = {std::min<int>(*d, *b), *c};
+    out.size = {std::min(d, b), c};
     CardGrid& g = out.cards;
     g.width = (out.size.width - 50 * e) / 13 - 20 * e;
     g.height = ((out.size.height - 400 * e) / 8 - 20 * e) * f;
@@ -39,22 +39,14 @@ std::optional<ResizeLayout> PellowResize(std::optional<CardSetOption> tableOptio
     return out;
 }
 
-std::optional<ResizeLayout> PellowOneResize(double mainWidth, double mainHeight, double playTop)
+ResizeLayout PellowOneResize(double mainWidth, double mainHeight, double playTop)
 {
-    const auto a = shell::ToInt16(mainWidth * 0.95);
-    if (!a)
-        return std::nullopt;
-    const auto b = shell::ToInt16(*a * 0.8);
-    if (!b)
-        return std::nullopt;
-    const auto c = shell::ToInt16((mainHeight - playTop) * 0.92);
-    if (!c)
-        return std::nullopt;
-    const auto e = shell::ToInt16(*c * 1.25);
-    if (!e)
-        return std::nullopt;
+    const int a = Nearest32(mainWidth * 0.95);
+    const int b = Nearest32(a * 0.8);
+    const int c = Nearest32((mainHeight - playTop) * 0.92);
+    const int e = Nearest32(c * 1.25);
     ResizeLayout out;
-    out.size = {std::min<int>(*a, *e), std::min<int>(*c, *b)};
+    out.size = {std::min(a, e), std::min(c, b)};
     CardGrid& g = out.cards;
     g.width = (out.size.width - 50.0) / 13 - 20;
     g.height = (out.size.height - 400.0) / 8 - 20;

@@ -30,7 +30,7 @@ struct ResizeLayout {
     TableSize size; // of the play form and Frame1
     CardGrid cards;
 };
-// The resize of pellow and pellowone; nothing when one of its 16-bit values overflows. murrel has none.
+// The resize of pellow and pellowone, for every window size. murrel has none.
 std::optional<ResizeLayout> ResizeGrid(Edition edition, std::optional<CardSetOption> tableOption,
                                        double mainWidth, double mainHeight, double playTop,
                                        double screenWidth);

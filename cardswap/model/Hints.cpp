@@ -8,6 +8,7 @@ namespace cardswap {
 
 namespace {
 
+// The zoom picture's size on a screen 1024 pixels wide; it scales with the cards.
 constexpr double ZoomWidth = 1275;
 constexpr double ZoomHeight = 1605;
 
@@ -74,8 +75,10 @@ HoverHints CardTable::MouseOver(int n, double x, double y, bool zoomTicked)
 
     if (zoomTicked && edition_ != Edition::PellowOne) {
         hints.zoomShown = true;
-        hints.zoomLeft = image.left - (ZoomWidth - state.Image1[0].width) / 2;
-        hints.zoomTop = image.top - (ZoomHeight - state.Image1[0].height) / 2;
+        hints.zoomWidth = ZoomWidth * screenScale_;
+        hints.zoomHeight = ZoomHeight * screenScale_;
+        hints.zoomLeft = image.left - (hints.zoomWidth - state.Image1[0].width) / 2;
+        hints.zoomTop = image.top - (hints.zoomHeight - state.Image1[0].height) / 2;
         hints.zoomPicture = image.picture;
     }
     return hints;

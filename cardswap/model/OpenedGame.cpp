@@ -25,7 +25,8 @@ StoredGame StoredGameOf(Edition edition, const CardTableState& state, std::strin
     game.digit = StoredDigit(edition, state);
     game.layout = state.Layout;
     game.score = state.Score;
-    game.elapsed = state.ElapsedTime;
+    // The clock runs on after a win; a won game keeps the time it was won in.
+    game.elapsed = state.WonTime.value_or(state.ElapsedTime);
     game.author = std::move(author);
     game.now = now;
     return game;

@@ -52,8 +52,7 @@ void CardTable::CheckFinish(TableWindow& window)
         }))
         return;
     removeCards(window, 0.02);
-    window.showGameOver(ScoreLine("Score:    ", state.Score), TimeLine(state.ElapsedTime));
-    state.ClockHidden = true;
+    showWon(window, "Score:    ");
 }
 
 void CardTable::CheckFinish1(TableWindow& window)
@@ -70,8 +69,7 @@ void CardTable::CheckFinish1(TableWindow& window)
     completeColourOrder(window);
     state.NoScore = false;
     removeCards(window, 0.005);
-    window.showGameOver(ScoreLine("Score:   ", state.Score), TimeLine(state.ElapsedTime));
-    state.ClockHidden = true;
+    showWon(window, "Score:   ");
 }
 
 void CardTable::completeColourOrder(TableWindow& window)
@@ -152,9 +150,18 @@ void CardTable::checkCovering(TableWindow& window)
             state.Image1[target].visible = !covered;
             window.imageChanged(target);
         }
-    if (uncovered > 0)
+    // A swap after a win that uncovers a target takes the game back into play.
+    if (uncovered > 0) {
+        state.WonTime.reset();
         return;
-    window.showGameOver(ScoreLine("Score:   ", state.Score), TimeLine(state.ElapsedTime));
+    }
+    showWon(window, "Score:   ");
+}
+
+void CardTable::showWon(TableWindow& window, std::string_view scoreHead)
+{
+    state.WonTime = state.ElapsedTime;
+    window.showGameOver(ScoreLine(scoreHead, state.Score), TimeLine(state.ElapsedTime));
     state.ClockHidden = true;
 }
 

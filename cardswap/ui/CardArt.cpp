@@ -7,10 +7,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace cardswap::ui {
@@ -116,16 +117,35 @@ QFont IndexFont(bool serif)
     return f;
 }
 
+// The outline of text in the index font. The glyphs are read from the font once: that reading is
+// the dearest part of drawing a face, and a resize draws every face anew.
+const QPainterPath& TextPath(const QString& text, bool serif)
+{
+    static std::map<std::pair<QString, bool>, QPainterPath> paths;
+    // Only looked up once prepared: the faces may be drawn on several threads.
+    const auto found = paths.find({text, serif});
+    if (found != paths.end())
+        return found->second;
+    QPainterPath& path = paths[{text, serif}];
+    path.addText(0, 0, IndexFont(serif), text);
+    return path;
+}
+
+double CapHeight(bool serif)
+{
+    static const double sans = QFontMetricsF(IndexFont(false)).capHeight();
+    static const double withSerifs = QFontMetricsF(IndexFont(true)).capHeight();
+    return serif ? withSerifs : sans;
+}
+
 // Text whose capitals fill the height of box; narrowed (to 70 %, then smaller as a whole) when
 // it is too wide, as "10" in a narrow index is.
 void DrawText(QPainter& p, const QString& text, const QRectF& box, const QColor& colour, bool serif,
               bool alignLeft = false)
 {
-    const QFont font = IndexFont(serif);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
+    const QPainterPath& path = TextPath(text, serif);
     const QRectF bounds = path.boundingRect();
-    const double cap = QFontMetricsF(font).capHeight();
+    const double cap = CapHeight(serif);
     if (bounds.isEmpty() || cap <= 0)
         return;
     double sy = box.height() / cap;
@@ -349,16 +369,25 @@ QImage Canvas(QSize size)
 
 } // namespace
 
-QPixmap CardFace(int picture, QSize pixelSize)
+void PrepareCardFaces()
+{
+    // Everything the faces read from the fonts, read once, so that no drawing thread writes it.
+    static const bool prepared = [] {
+        for (const bool serif : {false, true}) {
+            CapHeight(serif);
+            for (int value = 1; value <= 13; ++value)
+                TextPath(ValueText(value), serif);
+        }
+        return true;
+    }();
+    (void)prepared;
+}
+
+QImage CardFaceImage(int picture, QSize pixelSize)
 {
     if (picture < 1 || picture > MaxCards || pixelSize.isEmpty())
         return {};
-    const QString key =
-        QStringLiteral("cardswap-face-%1-%2x%3").arg(picture).arg(pixelSize.width()).arg(pixelSize.height());
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-
+    PrepareCardFaces();
     QImage image = Canvas(pixelSize);
     {
         QPainter p(&image);
@@ -370,23 +399,21 @@ QPixmap CardFace(int picture, QSize pixelSize)
         else
             DrawFramed(p, card);
     }
-    pixmap = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    return image;
+}
+
+QPixmap CardFace(int picture, QSize pixelSize)
+{
+    QImage image = CardFaceImage(picture, pixelSize);
+    if (image.isNull())
+        return {};
+    return QPixmap::fromImage(std::move(image));
 }
 
 QPixmap SuitIcon(int suitBlock, QSize pixelSize)
 {
     if (suitBlock < 1 || suitBlock > 4 || pixelSize.isEmpty())
         return {};
-    const QString key = QStringLiteral("cardswap-suit-%1-%2x%3")
-                            .arg(suitBlock)
-                            .arg(pixelSize.width())
-                            .arg(pixelSize.height());
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-
     QImage image = Canvas(pixelSize);
     {
         QPainter p(&image);
@@ -394,9 +421,7 @@ QPixmap SuitIcon(int suitBlock, QSize pixelSize)
         DrawSuit(p, suitBlock, QRectF(QPointF(0, 0), QSizeF(pixelSize)).adjusted(1, 1, -1, -1),
                  SuitColour(suitBlock));
     }
-    pixmap = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace cardswap::ui

@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 #include <exception>
 
 namespace cardswap::ui {
@@ -29,9 +31,6 @@ CardGameWindow::CardGameWindow(Edition edition, const TableServices& services, Q
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setBackground(shell::ui::ColorValue(look_.mainBack));
-    // As in any multiple-document window: a child larger than the window can be scrolled to.
-    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
 
     playForm_ = new PlayForm(edition, services);
@@ -96,8 +95,9 @@ void CardGameWindow::start()
         break;
     case Edition::Murrel: {
         // Each as a click on the level item; a missing or unreadable file leaves the design's Expert.
-        const auto bytes = shell::ui::ReadFileBytes(folder_ + QStringLiteral("Level.txt"));
-        menus_.chooseLevel(ParseLevelFile(bytes.value_or(std::string())));
+        const shell::ui::DataFile level = shell::ui::ReadDataFile(folder_ + QStringLiteral("Level.txt"));
+        levelUnreadable_ = level.unreadable();
+        menus_.chooseLevel(ParseLevelFile(level.bytes));
         outerWidth_ = Px(screenWidth());
         outerHeight_ = Px(screenHeight() * 0.6);
         break;
@@ -116,6 +116,8 @@ void CardGameWindow::start()
     fitOuterSize();
     if (followsWindow())
         resizeTable();
+    // Said once the window is up and the program's loop runs, not from inside the start-up.
+    QTimer::singleShot(0, this, &CardGameWindow::reportUnreadableFiles);
 }
 
 bool CardGameWindow::followsWindow() const
@@ -131,6 +133,30 @@ void CardGameWindow::sizeTableToWindow()
     const double height = shell::ui::Twips(outer.height()) * 0.95;
     playWindow_->resize(Px(width), Px(height));
     playForm_->setTableSize(width, height);
+    fitScrollBars();
+}
+
+void CardGameWindow::fitScrollBars()
+{
+    // The table's sizes were made for other frame and menu-bar metrics than this desktop's, so the
+    // play form often reaches a little past the window; that margin is empty table, no reason for
+    // a scroll bar. A card out of reach is.
+    QScrollBar* horizontal = mdiArea_->horizontalScrollBar();
+    QScrollBar* vertical = mdiArea_->verticalScrollBar();
+    const QPoint unscrolled = playWindow_->pos() + QPoint(horizontal->value(), vertical->value());
+    const QRect reach = playForm_->cardsReach().translated(unscrolled);
+    const QSize room = mdiArea_->contentsRect().size();
+    bool across = reach.right() >= room.width();
+    bool down = reach.bottom() >= room.height();
+    // Either bar takes room from the other direction.
+    down = down || (across && reach.bottom() >= room.height() - horizontal->sizeHint().height());
+    across = across || (down && reach.right() >= room.width() - vertical->sizeHint().width());
+    if (!across)
+        horizontal->setValue(0);
+    if (!down)
+        vertical->setValue(0);
+    mdiArea_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    mdiArea_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void CardGameWindow::setMainHeight(double twips)
@@ -165,9 +191,10 @@ void CardGameWindow::resizeTable()
         playForm_->table().Resize(*playForm_, shell::ui::Twips(outer.width()),
                                   shell::ui::Twips(outer.height()), look_.playTop, screenWidth());
     if (!size)
-        return; // a size beyond 16 bits: the table stays as it is
+        return; // murrel has no resize
     playWindow_->resize(Px(size->width), Px(size->height));
     playForm_->setTableSize(size->width, size->height);
+    fitScrollBars();
 }
 
 void CardGameWindow::resizeEvent(QResizeEvent* event)
@@ -177,8 +204,10 @@ void CardGameWindow::resizeEvent(QResizeEvent* event)
         return;
     if (frameGeometry().size() - size() != frameUsed_)
         fitOuterSize();
-    if (!followsWindow())
+    if (!followsWindow()) {
+        fitScrollBars();
         return;
+    }
     if (playForm_->pacer().busy()) {
         // Not under a running deal or removal: the table follows once the command ends.
         resizePending_ = true;
@@ -196,8 +225,10 @@ void CardGameWindow::moveEvent(QMoveEvent* event)
 
 void CardGameWindow::commandEnded()
 {
-    if (!resizePending_)
+    if (!resizePending_) {
+        fitScrollBars();
         return;
+    }
     resizePending_ = false;
     resizeTable();
 }
@@ -236,6 +267,8 @@ void CardGameWindow::dealTable()
     if (edition_ == Edition::Pellow) {
         applyHeightRule();
         resizeTable();
+    } else {
+        fitScrollBars();
     }
 }
 
@@ -272,9 +305,11 @@ void CardGameWindow::closeEvent(QCloseEvent* event)
     playForm_->unload();
     emit playFormUnloading();
     // murrel keeps the ticked level, not the level of the game on the table, for the next run.
-    if (edition_ == Edition::Murrel && !shell::ui::WriteFileAtomically(folder_ + QStringLiteral("Level.txt"),
-                                                                       FormatLevelFile(menus_.tickedLevel())))
-        qWarning("Level.txt could not be written");
+    if (edition_ == Edition::Murrel && !levelUnreadable_ &&
+        !shell::ui::WriteFileAtomically(folder_ + QStringLiteral("Level.txt"),
+                                        FormatLevelFile(menus_.tickedLevel())))
+        reportFile(QStringLiteral("Level.txt could not be written: the next start does not know the "
+                                  "level ticked now."));
     QMainWindow::closeEvent(event);
 }
 

@@ -75,6 +75,10 @@ protected:
 private:
     void connectMenus();
     void createPanels(const QString& folder);
+    // A message about a data file, over the window.
+    void reportFile(const QString& text);
+    // Files that are there but could not be read at start-up: said once the window shows.
+    void reportUnreadableFiles();
     // The deal of New and Open, and what follows it on the window.
     void dealTable();
     void commandEnded();
@@ -84,6 +88,8 @@ private:
     // murrel: the play form and Frame1 to the window's width and 0.95 of its height.
     void sizeTableToWindow();
     void setMainHeight(double twips);
+    // Scroll bars only where a card would otherwise be out of reach.
+    void fitScrollBars();
     void showScore(const QString& caption);
     void showTime(const QString& caption);
 
@@ -99,6 +105,7 @@ private:
     QString folder_; // of the data files, with a trailing separator
     QString gameId_;
     bool started_ = false;
+    bool levelUnreadable_ = false; // murrel's "Level.txt": then never written over
     bool resizePending_ = false;
     // The outer size the window is to have; the frame's size is known only once the desktop has
     // put it on, so it is fitted again when the frame changes.

@@ -4,6 +4,7 @@
 #include "cardswap/ui/HistoryPanel.h"
 #include "cardswap/ui/NickNameBox.h"
 #include "cardswap/ui/PlayForm.h"
+#include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
 
 #include <QAction>
@@ -33,7 +34,26 @@ void CardGameWindow::createPanels(const QString& folder)
     });
     connect(this, &CardGameWindow::gameIdChanged, history_, &HistoryPanel::setIdentifierText);
     // Only closing the window gets here; a program that is killed keeps the file it had.
-    connect(this, &CardGameWindow::playFormUnloading, nickBox_, [this] { nickBox_->writePlayers(); });
+    connect(this, &CardGameWindow::playFormUnloading, nickBox_, [this] {
+        if (!nickBox_->writePlayers())
+            reportFile(QStringLiteral("Players.cmb could not be written: the nick names of this run "
+                                      "are not kept."));
+    });
+}
+
+void CardGameWindow::reportFile(const QString& text)
+{
+    shell::ui::Dialogs::current().critical(this, windowTitle().trimmed(), text);
+}
+
+void CardGameWindow::reportUnreadableFiles()
+{
+    if (levelUnreadable_)
+        reportFile(QStringLiteral("Level.txt is there but cannot be read. The game starts at the "
+                                  "Expert level, and the file is left as it is."));
+    if (nickBox_->fileUnreadable())
+        reportFile(QStringLiteral("Players.cmb is there but cannot be read. The list of nick names "
+                                  "starts empty, and the file is left as it is."));
 }
 
 void CardGameWindow::openGame()

@@ -1,44 +1,30 @@
 #include "cardswap/ui/CardItem.h"
 
-#include "cardswap/ui/CardArt.h"
+#include "cardswap/ui/CardFaceCache.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
+#include <cmath>
+#include <utility>
 
 namespace cardswap::ui {
 
 namespace {
-
-// Faces are drawn once per picture and pixel size; a resize draws the table anew at the new size.
-QPixmap CachedFace(int picture, QSize size)
-{
-    const QString key =
-        QStringLiteral("cardswap-face:%1:%2x%3").arg(picture).arg(size.width()).arg(size.height());
-    QPixmap face;
-    if (!QPixmapCache::find(key, &face)) {
-        face = CardFace(picture, size);
-        QPixmapCache::insert(key, face);
-    }
-    return face;
-}
 
 // The table shrinks a selected card by this factor toward its top-left corner.
 constexpr double SelectedShrink = 1.2;
 
 } // namespace
 
-CardItem::CardItem(const QString& name, int index, QGraphicsItem* parent)
+CardItem::CardItem(const QString& name, int index, CardFaceCache& faces, QGraphicsItem* parent)
     : QGraphicsObject(parent)
     , index_(index)
+    , faces_(faces)
 {
     setObjectName(name);
     setData(0, name);
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
-    // Two decks' worth of faces at the largest table size.
-    if (QPixmapCache::cacheLimit() < 64 * 1024)
-        QPixmapCache::setCacheLimit(64 * 1024);
 }
 
 void CardItem::setPlace(double left, double top, double width, double height)
@@ -75,15 +61,20 @@ QRectF CardItem::boundingRect() const
 void CardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const QRectF target = boundingRect();
-    const QSize pixels = painter->worldTransform().mapRect(target).toAlignedRect().size();
-    if (picture_ > 0 && !pixels.isEmpty()) {
-        // A selected card is its picture shrunk, as drawn at the card's full size: drawn at the
-        // smaller size it could come out as a smaller card's simpler face.
-        const QSize drawn = border_ ? (QSizeF(pixels) * SelectedShrink).toSize() : pixels;
-        const QPixmap face = CachedFace(picture_, drawn);
+    // The face is drawn at the device's own pixels (two for one on a display scaled by 2), and at
+    // the card's full size when it is selected: shrunk, it is the same picture, and drawn at the
+    // smaller size it could come out as a smaller card's simpler face. The size comes from the
+    // card's size alone, so that every card of the table shares one set of faces.
+    const QTransform& world = painter->worldTransform();
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const double full = border_ ? SelectedShrink : 1.0;
+    const QSize drawn(qRound(width_ * full * std::abs(world.m11()) * dpr),
+                      qRound(height_ * full * std::abs(world.m22()) * dpr));
+    if (picture_ > 0 && !drawn.isEmpty()) {
+        const QPixmap face = faces_.face(this, picture_, drawn);
         if (!face.isNull()) {
             painter->save();
-            painter->setRenderHint(QPainter::SmoothPixmapTransform, drawn != pixels);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, border_);
             painter->drawPixmap(target, face, QRectF(face.rect()));
             painter->restore();
         }
@@ -105,8 +96,18 @@ void CardItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     event->setAccepted(event->button() == Qt::LeftButton);
 }
 
+void CardItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    // The second press of a double-click: the click it ends is not a second click, or a card
+    // double-clicked would be selected and let go at once.
+    doubleClicked_ = event->button() == Qt::LeftButton;
+    event->setAccepted(doubleClicked_);
+}
+
 void CardItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (std::exchange(doubleClicked_, false))
+        return;
     if (event->button() == Qt::LeftButton && boundingRect().contains(event->pos()))
         emit clicked(index_);
 }

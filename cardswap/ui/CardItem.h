@@ -6,10 +6,13 @@
 // stretches its card face to its own size, drawn at the pixel size it is shown at.
 namespace cardswap::ui {
 
+class CardFaceCache;
+
 class CardItem : public QGraphicsObject {
     Q_OBJECT
 public:
-    CardItem(const QString& name, int index, QGraphicsItem* parent = nullptr);
+    // faces: the table's faces, which must outlive the item.
+    CardItem(const QString& name, int index, CardFaceCache& faces, QGraphicsItem* parent = nullptr);
 
     int index() const { return index_; }
     void setPlace(double left, double top, double width, double height);
@@ -29,15 +32,18 @@ signals:
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
 
 private:
     int index_;
+    CardFaceCache& faces_;
     int picture_ = 0;
     double width_ = 0, height_ = 0;
     bool border_ = false;
+    bool doubleClicked_ = false;
 };
 
 } // namespace cardswap::ui

@@ -24,7 +24,7 @@ struct EditionLook {
     TwipPlace frame1;
     TwipPlace gameOver;  // Picture1
     TwipPlace suitPanel; // Frame5, design place
-    TwipPlace zoom;      // Image3, design place and its fixed size
+    TwipPlace zoom;      // Image3, design place; its size grows with the screen scale
     bool hasSuitPanel = true;
     bool hasZoom = true;
     // The play form's design size; 0 where the resize gives it its size from the start.

@@ -1,5 +1,7 @@
 #include "cardswap/ui/HistoryPanel.h"
 
+#include "cardswap/ui/Latin1Input.h"
+
 #include "shell/model/Text.h"
 #include "shell/ui/CursorFiles.h"
 #include "shell/ui/Dialogs.h"
@@ -168,6 +170,7 @@ HistoryPanel::HistoryPanel(Edition edition, const QString& appDir, GameSource ga
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setFont(stripFont);
     PlaceTwips(text2_, 1320, 150, 1845, 375);
+    RefuseNonLatin1(text2_, QStringLiteral("Game ID"));
     connect(text2_, &QLineEdit::textChanged, this, [this](const QString& text) {
         emit idCaptionChanged(QStringLiteral("Game ID: ") + FromLatin1(shell::Trim(ToLatin1(text))));
     });
@@ -193,6 +196,9 @@ QString HistoryPanel::identifierText() const
 void HistoryPanel::setIdentifierText(const QString& text)
 {
     text2_->setText(text);
+    // The box shows the start of its text: a stored identifier's trailing blanks would otherwise
+    // scroll its first letter out of view.
+    text2_->setCursorPosition(0);
 }
 
 bool HistoryPanel::showForSaveAs()
@@ -201,7 +207,8 @@ bool HistoryPanel::showForSaveAs()
         raiseAll();
         return false;
     }
-    showList(false);
+    if (!showList(false))
+        return false;
     saveAsWait_ = 1;
     return true;
 }
@@ -212,19 +219,27 @@ bool HistoryPanel::showForOpen()
         raiseAll();
         return false;
     }
-    showList(true);
+    if (!showList(true))
+        return false;
     openListWait_ = 1;
     return true;
 }
 
-void HistoryPanel::showList(bool forOpen)
+bool HistoryPanel::showList(bool forOpen)
 {
+    // The snapshot: rows, the duplicate search and row clicks all work on what the list shows.
+    const shell::ui::DataFile history = shell::ui::ReadDataFile(appDir_ + QStringLiteral("History1.hst"));
+    if (history.unreadable()) {
+        // Taken for an empty history, the next Save As would write one game over all of them.
+        shell::ui::Dialogs::current().critical(
+            parent_, forOpen ? QStringLiteral("Open") : QStringLiteral("Save As"),
+            QStringLiteral("History1.hst is there but cannot be read, so the stored games cannot be "
+                           "listed. Nothing has been written over it."));
+        return false;
+    }
     unloadRows();
     listMode_ = forOpen;
-
-    // The snapshot: rows, the duplicate search and row clicks all work on what the list shows.
-    lines_ = HistoryLines(
-        shell::ui::ReadFileBytes(appDir_ + QStringLiteral("History1.hst")).value_or(std::string()));
+    lines_ = HistoryLines(history.bytes);
     records_ = ReadRecords(lines_, edition_);
     shell::ui::WriteFileAtomically(appDir_ + QStringLiteral("History2.hst"), FormatHistory(lines_));
 
@@ -258,6 +273,7 @@ void HistoryPanel::showList(bool forOpen)
     frame3_->show();
     raiseAll();
     shown_ = true;
+    return true;
 }
 
 void HistoryPanel::raiseAll()
@@ -300,7 +316,7 @@ void HistoryPanel::clickRow(int i)
         emit idCaptionChanged(caption);
         return;
     }
-    text2_->setText(FromLatin1(record.identifier));
+    setIdentifierText(FromLatin1(record.identifier));
     emit idCaptionChanged(caption);
     hideList();
     openListWait_ = 0;

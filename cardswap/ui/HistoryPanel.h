@@ -37,7 +37,8 @@ public:
     HistoryPanel(Edition edition, const QString& appDir, GameSource game, QWidget* parent);
 
     // SaveThisGame and GetExistingGame: take the snapshot, fill the rows and show the list. While
-    // the list already waits they only bring it to the front and answer false.
+    // the list already waits they only bring it to the front and answer false; a history that is
+    // there but cannot be read gets a message, no list, and false.
     bool showForSaveAs();
     bool showForOpen();
     bool isShown() const { return shown_; }
@@ -67,7 +68,7 @@ signals:
     void idCaptionChanged(const QString& caption);
 
 private:
-    void showList(bool forOpen);
+    bool showList(bool forOpen);
     void hideList();
     void unloadRows();
     void raiseAll();

@@ -1,5 +1,7 @@
 #include "cardswap/ui/NickNameBox.h"
 
+#include "cardswap/ui/Latin1Input.h"
+
 #include "shell/ui/Files.h"
 #include "shell/ui/FrameBack.h"
 #include "shell/ui/Twips.h"
@@ -35,6 +37,7 @@ NickNameBox::NickNameBox(const QString& appDir, QWidget* parent)
     combo_->setCompleter(nullptr);                // the field holds exactly what is typed
     combo_->setFont(inside);
     PlaceTwips(combo_, 90, 270, 2580, 315);
+    RefuseNonLatin1(combo_->lineEdit(), QStringLiteral("Your Nick Name"));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("Command3"));
@@ -42,8 +45,9 @@ NickNameBox::NickNameBox(const QString& appDir, QWidget* parent)
     PlaceTwips(ok_, 2820, 240, 735, 345);
     connect(ok_, &QPushButton::clicked, this, &NickNameBox::pressOk);
 
-    const Players players = ParsePlayers(
-        shell::ui::ReadFileBytes(appDir_ + QStringLiteral("Players.cmb")).value_or(std::string()));
+    const shell::ui::DataFile file = shell::ui::ReadDataFile(appDir_ + QStringLiteral("Players.cmb"));
+    fileUnreadable_ = file.unreadable();
+    const Players players = ParsePlayers(file.bytes);
     entries_ = players.entries;
     fillCombo();
     combo_->setEditText(FromLatin1(players.current));
@@ -81,6 +85,8 @@ QString NickNameBox::currentPlayer() const
 
 bool NickNameBox::writePlayers() const
 {
+    if (fileUnreadable_)
+        return true; // left as it is: its names were never read, so they must not be replaced
     return shell::ui::WriteFileAtomically(appDir_ + QStringLiteral("Players.cmb"),
                                           FormatPlayers(entries_, ToLatin1(currentPlayer())));
 }

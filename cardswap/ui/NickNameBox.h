@@ -25,8 +25,11 @@ public:
     void pressOk();
     // The current player: the text of Combo1 as the player left it.
     QString currentPlayer() const;
-    // The play form's unload: the list numbered for the current player, written anew.
+    // The play form's unload: the list numbered for the current player, written anew; false when
+    // that failed. A file that was there but could not be read is left as it is.
     bool writePlayers() const;
+    // "Players.cmb" was there at load but could not be read: the list started empty.
+    bool fileUnreadable() const { return fileUnreadable_; }
 
     QComboBox* combo() const { return combo_; }
 
@@ -34,6 +37,7 @@ private:
     void fillCombo();
 
     QString appDir_;
+    bool fileUnreadable_ = false;
     std::vector<PlayerEntry> entries_;
     QComboBox* combo_;
     QPushButton* ok_;

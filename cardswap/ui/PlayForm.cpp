@@ -98,7 +98,7 @@ PlayForm::PlayForm(Edition edition, const TableServices& services, QWidget* pare
     view_->setFocusPolicy(Qt::NoFocus);
 
     if (look_.hasZoom) {
-        zoom_ = new CardItem(QStringLiteral("Image3"), 0);
+        zoom_ = new CardItem(QStringLiteral("Image3"), 0, faces_);
         zoom_->setZValue(ZoomZ);
         zoom_->setPlace(look_.zoom.left, look_.zoom.top, look_.zoom.width, look_.zoom.height);
         zoom_->hide();
@@ -177,12 +177,31 @@ void PlayForm::setTableSize(double width, double height)
     view_->setGeometry(frame1_->rect());
 }
 
+QRect PlayForm::cardsReach() const
+{
+    QRectF twips;
+    for (int n = 1; n <= MaxCards; ++n) {
+        const CardImage& image = table_->state.Image1[static_cast<std::size_t>(n)];
+        if (image.loaded && image.visible)
+            twips |= QRectF(image.left, image.top, image.width, image.height);
+    }
+    if (twips.isEmpty())
+        return {};
+    const QRectF pixels(twips.topLeft() / shell::ui::TwipsPerPixel, twips.size() / shell::ui::TwipsPerPixel);
+    return pixels.toAlignedRect().translated(frame1_->pos());
+}
+
 void PlayForm::deal(bool secondDesign, double screenWidth)
 {
     // The clock stands still while the cards go down and starts anew with the game.
     timer1_->stop();
     table_->LoadCards(*this, DealGeometry{tableWidth_, tableHeight_, screenWidth}, secondDesign, now());
     table_->CardInRow1();
+    std::vector<int> pictures;
+    for (const CardImage& image : table_->state.Image1)
+        if (image.loaded && image.picture > 0)
+            pictures.push_back(image.picture);
+    faces_.setTablePictures(std::move(pictures));
     if (table_->state.clockRunning)
         timer1_->start();
 }
@@ -247,7 +266,7 @@ void PlayForm::mouseOverCard(int n, QPointF at, QPoint screenAt)
         suitPanel_->hide();
     }
     if (zoom_ && hints.zoomShown) {
-        zoom_->setPlace(hints.zoomLeft, hints.zoomTop, look_.zoom.width, look_.zoom.height);
+        zoom_->setPlace(hints.zoomLeft, hints.zoomTop, hints.zoomWidth, hints.zoomHeight);
         zoom_->setPicture(hints.zoomPicture);
         zoom_->setCursor(cursor);
         zoom_->show();
@@ -258,7 +277,7 @@ CardItem* PlayForm::ensureCard(int n)
 {
     CardItem*& item = cards_[static_cast<std::size_t>(n)];
     if (!item) {
-        item = new CardItem(QStringLiteral("Image1(%1)").arg(n), n);
+        item = new CardItem(QStringLiteral("Image1(%1)").arg(n), n, faces_);
         item->hide();
         scene_->addItem(item);
         connect(item, &CardItem::clicked, this, &PlayForm::clickCard);

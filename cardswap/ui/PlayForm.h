@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardswap/model/CardTable.h"
+#include "cardswap/ui/CardFaceCache.h"
 #include "cardswap/ui/EditionLook.h"
 #include "cardswap/ui/TableServices.h"
 
@@ -63,6 +64,9 @@ public:
     void mouseOverCard(int n, QPointF at, QPoint screenAt);
     void clickZoom();
 
+    // The pixels of the play form that the shown cards cover; empty when no card shows.
+    QRect cardsReach() const;
+
     QFrame* frame1() const { return frame1_; }
     QGraphicsView* view() const { return view_; }
     QGraphicsScene* scene() const { return scene_; }
@@ -70,6 +74,7 @@ public:
     // nullptr in the editions that have none.
     CardItem* zoom() const { return zoom_; }
     SuitPanel* suitPanel() const { return suitPanel_; }
+    const CardFaceCache& faces() const { return faces_; }
     shell::ui::GameOverPanel* gameOverPanel() const { return gameOver_; }
     QTimer* clock() const { return timer1_; }
 
@@ -109,6 +114,8 @@ private:
     bool zoomTicked_ = false;
     std::optional<QPoint> lastPointer_;
     double tableWidth_ = 0, tableHeight_ = 0;
+
+    CardFaceCache faces_; // of the cards and the zoom picture, which use it as they paint
 
     QFrame* frame1_;
     QGraphicsScene* scene_;

@@ -41,7 +41,11 @@ SuitPanel::SuitPanel(QWidget* parent)
         icon->setObjectName(QStringLiteral("Image2(%1)").arg(i));
         const Place& ip = IconPlaces[i];
         PlaceTwips(icon, ip.left, ip.top, ip.width, ip.height);
-        icon->setPixmap(SuitIcon(i + 1, icon->size()));
+        // Drawn at the screen's own pixels, so that a scaled display shows it sharp.
+        const qreal dpr = icon->devicePixelRatioF();
+        QPixmap pixmap = SuitIcon(i + 1, (QSizeF(icon->size()) * dpr).toSize());
+        pixmap.setDevicePixelRatio(dpr);
+        icon->setPixmap(pixmap);
         icons_[static_cast<std::size_t>(i)] = icon;
 
         auto* count = new QLabel(this);

@@ -14,9 +14,13 @@ NumberItem* BoardScene::labelAt(QPointF at) const
     return nullptr;
 }
 
+// What a press lands on takes the mouse until the release, wherever that is: a press beside the
+// labels is the board frame's MouseUp at the release point, a press on a label is that label's
+// Click only when the left button comes up on it again.
 void BoardScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton ? labelAt(event->scenePos()) : nullptr;
+    pressed_ = labelAt(event->scenePos());
+    pressedFrame_ = pressed_ == nullptr;
     event->accept();
 }
 
@@ -29,15 +33,15 @@ void BoardScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 void BoardScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     NumberItem* pressed = pressed_;
-    pressed_ = nullptr;
-    NumberItem* label = labelAt(event->scenePos());
-    if (label) {
-        // A label's own release: its Click when the left button went down on it too.
-        if (label == pressed && event->button() == Qt::LeftButton)
-            emit labelClicked(label->index());
-        return;
+    const bool pressedFrame = pressedFrame_;
+    if (event->buttons() == Qt::NoButton) {
+        pressed_ = nullptr;
+        pressedFrame_ = false;
     }
-    emit frameMouseUp(event->scenePos());
+    if (pressedFrame)
+        emit frameMouseUp(event->scenePos());
+    else if (pressed && event->button() == Qt::LeftButton && labelAt(event->scenePos()) == pressed)
+        emit labelClicked(pressed->index());
 }
 
 } // namespace hopmaze::ui

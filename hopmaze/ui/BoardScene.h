@@ -7,7 +7,7 @@ namespace hopmaze::ui {
 class NumberItem;
 
 // The board frame's scene, in twips. A left click on a shown number label is that label's Click;
-// a mouse button released anywhere else is the board frame's MouseUp at that point, as the
+// a mouse button pressed anywhere else is the board frame's MouseUp where it is released, as the
 // circles and lines take no mouse.
 class BoardScene : public QGraphicsScene {
     Q_OBJECT
@@ -26,6 +26,7 @@ protected:
 private:
     NumberItem* labelAt(QPointF at) const;
     NumberItem* pressed_ = nullptr;
+    bool pressedFrame_ = false;
 };
 
 } // namespace hopmaze::ui

@@ -69,6 +69,11 @@ QLabel* AddPanelLabel(QWidget* panel, const QString& name, const QString& captio
     label->setFont(shell::ui::WidgetFont(QStringLiteral("Courier New"), points, true));
     Colour(label);
     shell::ui::PlaceTwips(label, left, top, width, height);
+    // A caption keeps its last line where the stand-in font wraps it to more lines than the
+    // design's height holds (the delete question takes three).
+    const int needed = label->heightForWidth(label->width());
+    if (needed > label->height())
+        label->resize(label->width(), needed);
     return label;
 }
 

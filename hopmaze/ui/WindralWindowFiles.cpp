@@ -40,6 +40,16 @@ std::optional<std::string> FileName(const QString& name, bool written)
     return bytes;
 }
 
+// The saved games as the lists show them: each file's name trimmed of blanks, then without its
+// extension.
+QStringList ListedGames(const QString& folder)
+{
+    QStringList names;
+    for (const QString& name : shell::ui::SavedGameNames(folder, Extension))
+        names << TrimBlanks(name + Extension).chopped(Extension.size());
+    return names;
+}
+
 } // namespace
 
 void WindralWindow::createPanels()
@@ -111,7 +121,7 @@ void WindralWindow::openGame()
         selectId_->raise();
         return;
     }
-    selectId_->ask(shell::ui::SavedGameNames(gamesFolder(), Extension));
+    selectId_->ask(ListedGames(gamesFolder()));
 }
 
 void WindralWindow::openAnswered()
@@ -150,7 +160,7 @@ void WindralWindow::editGameList()
         editList_->raise();
         return;
     }
-    editList_->ask(shell::ui::SavedGameNames(gamesFolder(), Extension));
+    editList_->ask(ListedGames(gamesFolder()));
 }
 
 void WindralWindow::editAnswered()

@@ -49,6 +49,8 @@ public:
     void markInitial(int index);
     // Open under "Wished Initial ChessPiece ": the player picks, the saved initial stays.
     void awaitInitialPick(int savedInitial);
+    // Open of a game without moves: nothing marked, the saved initial kept.
+    void keepInitial(int savedInitial) { initialCell_ = savedInitial; }
 
     // A board click at a lattice position; differentColours: "Different ChessPieces Color".
     void click(LatticePos pos, bool differentColours);

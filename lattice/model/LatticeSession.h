@@ -2,6 +2,7 @@
 
 #include "lattice/model/LatticeGame.h"
 #include "lattice/model/LatticeOptions.h"
+#include "lattice/model/SavedGame.h"
 #include "shell/model/GameId.h"
 #include "shell/model/Random.h"
 
@@ -44,6 +45,24 @@ public:
     // The switch to attempt i; false when it was selected already (nothing changes then).
     bool selectAttempt(int attempt);
 
+    // What Save writes: the lists as they stand since the last build (all empty before any).
+    SavedGame record() const;
+    // The attempt an opened file selects: 0 unless its second setting is 0.
+    static int AttemptOf(const SavedGame& file) { return file.settings.at(1) != 0 ? 0 : 1; }
+    // Open of a checked file: its choices made in the menus, its board built again with the
+    // initial nozzle it implies, and its moves kept for the replay. The caller has switched to
+    // AttemptOf(file) first.
+    void open(const SavedGame& file);
+    bool fromSavedGame() const { return fromSavedGame_; }
+    // The moves of attempt i that the opened file holds.
+    const std::vector<int>& savedMoves(int attempt) const
+    {
+        return savedMoves_[static_cast<std::size_t>(attempt)];
+    }
+    // The replay slider of attempt i moved to value: its saved move of that number, taken as the
+    // replay takes it. Values out of the saved range do nothing.
+    void replayStep(int attempt, int value);
+
 private:
     // Builds the board (from the menus, or a saved one) and records List4.
     void startBoard(LatticeBoard board);
@@ -53,6 +72,8 @@ private:
     std::vector<std::string> settings_;
     std::optional<LatticeGame> game_;
     std::function<void()> gameOver_;
+    bool fromSavedGame_ = false;
+    std::array<std::vector<int>, 2> savedMoves_;
 };
 
 } // namespace lattice

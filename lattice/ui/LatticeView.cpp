@@ -134,7 +134,7 @@ void LatticeView::setArea(double width, double height)
     scene()->setSceneRect(0, 0, width, height);
 }
 
-void LatticeView::clean()
+void LatticeView::cleanFrm()
 {
     for (auto* items : {&shape1_, &shape2_, &shape3_})
         HideFrom(*items, 1);

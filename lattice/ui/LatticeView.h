@@ -26,7 +26,7 @@ public:
     // BuildBasis: the controls of every point, the edges and the grid of the game's board.
     void build(const LatticeGame& game, bool gridShown);
     // CleanFrm: the last board's controls and edges go; the templates stay.
-    void clean();
+    void cleanFrm();
     // Shows what changed on the listed points.
     void showPoints(const LatticeGame& game, const std::vector<int>& points);
     void setGridShown(bool shown);

@@ -3,10 +3,13 @@
 #include "lattice/model/BoardDump.h"
 #include "lattice/ui/AttemptPanel.h"
 #include "lattice/ui/LatticeView.h"
+#include "lattice/ui/ReplayPanel.h"
 #include "shell/model/Text.h"
 #include "shell/ui/Files.h"
+#include "shell/ui/GameOverPanel.h"
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/LocalTime.h"
+#include "shell/ui/SavedGameChooser.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
@@ -15,6 +18,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <exception>
 
 namespace lattice::ui {
@@ -57,10 +62,26 @@ SekkorWindow::SekkorWindow(const SekkorServices& services, QWidget* parent)
     view_ = new LatticeView(client_);
     view_->setBackgroundBrush(shell::ui::ColorValue(WindowBack));
     for (int i = 0; i < 2; ++i) {
-        panels_[static_cast<std::size_t>(i)] = new AttemptPanel(i, client_);
-        connect(panels_[static_cast<std::size_t>(i)]->option(), &QRadioButton::clicked, this,
-                [this, i] { selectAttempt(i); });
+        const auto a = static_cast<std::size_t>(i);
+        panels_[a] = new AttemptPanel(i, client_);
+        connect(panels_[a]->option(), &QRadioButton::clicked, this, [this, i] { selectAttempt(i); });
+
+        replay_[a] = new ReplayPanel(i, client_);
+        replay_[a]->setControlsEnabled(i == 0);
+        connect(replay_[a], &ReplayPanel::stepped, this, [this, i](int value) { replayStep(i, value); });
+
+        gameOver_[a] = new shell::ui::GameOverPanel(
+            shell::ui::GameOverPanelConfigFor(shell::Program::Sekkor, i), client_);
+        PlaceTwips(gameOver_[a], 1890, i == 0 ? 1230 : 1260, GameOverWidth, GameOverHeight);
+        connect(gameOver_[a], &shell::ui::GameOverPanel::okPressed, this, [this, i] { closeGameOver(i); });
+
+        clocks_[a] = new QTimer(this);
+        clocks_[a]->setObjectName(QStringLiteral("Timer1(%1)").arg(i));
+        clocks_[a]->setInterval(1000);
+        connect(clocks_[a], &QTimer::timeout, this, [this, i] { clockTick(i); });
     }
+    chooser_ = new shell::ui::SavedGameChooser(shell::ui::ChooserVariant::sekkor(), folder_, this);
+    connect(chooser_, &shell::ui::SavedGameChooser::answered, this, &SekkorWindow::chooserAnswered);
 
     help_ = new shell::ui::HelpWindows(shell::Program::Sekkor, this, nullptr, this, this);
     help_->setFolder(folder_);
@@ -84,6 +105,9 @@ shell::DateTime SekkorWindow::now() const
 void SekkorWindow::connectMenus()
 {
     connect(menus_.mnNew, &QAction::triggered, this, &SekkorWindow::newGame);
+    connect(menus_.mnOpen, &QAction::triggered, this, &SekkorWindow::openGame);
+    connect(menus_.mnSave, &QAction::triggered, this, &SekkorWindow::saveGame);
+    connect(menus_.mnSaveAs, &QAction::triggered, this, &SekkorWindow::saveGameAs);
     connect(menus_.mnExit, &QAction::triggered, this, &QWidget::close);
     for (int i = 0; i < 6; ++i)
         connect(menus_.mnOp[static_cast<std::size_t>(i)], &QAction::triggered, this,
@@ -100,7 +124,7 @@ void SekkorWindow::connectMenus()
     connect(menus_.mnuOrig, &QAction::triggered, this, &SekkorWindow::originalPosition);
     connect(menus_.mnGrid, &QAction::triggered, this, &SekkorWindow::toggleGrid);
     connect(menus_.mnuRules, &QAction::triggered, help_, &shell::ui::HelpWindows::openRules);
-    connect(menus_.mnuAbout, &QAction::triggered, help_, &shell::ui::HelpWindows::openAbout);
+    connect(menus_.mnuAbout, &QAction::triggered, this, &SekkorWindow::about);
 }
 
 void SekkorWindow::start()
@@ -131,25 +155,33 @@ void SekkorWindow::chooseOption(OptionGroup& group, int item)
 void SekkorWindow::newGame()
 {
     try {
-        view_->clean();
+        for (ReplayPanel* panel : replay_)
+            panel->hide();
+        view_->cleanFrm();
         if (ownRandom_)
             ownRandom_->seed(static_cast<std::uint32_t>(now().secondsSinceMidnight()));
         session_.newGame(shell::DateCode(now()), *random_);
         menus_.mnuID->setText(QStringLiteral("GameID:  ") + FromLatin1(session_.gameId()));
-        buildBoard();
+        buildBasis();
+        startSelectedClock();
     } catch (const std::exception& error) {
         qWarning("new game: %s", error.what());
     }
 }
 
-void SekkorWindow::buildBoard()
+void SekkorWindow::buildBasis()
 {
     const LatticeMetrics& m = session_.game().board().metrics();
     writeBoardDump();
     setClientSize(m.windowWidth(), m.windowHeight());
+    const TwipBox over = m.gameOverPanel();
     for (int i = 0; i < 2; ++i) {
+        const auto a = static_cast<std::size_t>(i);
         const TwipBox place = m.attemptPanel(i);
-        PlaceTwips(panels_[static_cast<std::size_t>(i)], place.left, place.top, place.width, place.height);
+        PlaceTwips(panels_[a], place.left, place.top, place.width, place.height);
+        const TwipBox replay = m.replayPanel(i);
+        PlaceTwips(replay_[a], replay.left, replay.top, replay.width, replay.height);
+        PlaceTwips(gameOver_[a], over.left, over.top, over.width, over.height);
     }
     view_->build(session_.game(), session_.options.grid);
     session_.game().takeChanged();
@@ -198,21 +230,6 @@ void SekkorWindow::toggleGrid()
     session_.options.grid = !session_.options.grid;
     menus_.show(session_.options);
     view_->setGridShown(session_.options.grid);
-}
-
-void SekkorWindow::selectAttempt(int attempt)
-{
-    const bool switched = session_.selectAttempt(attempt);
-    for (int i = 0; i < 2; ++i)
-        panels_[static_cast<std::size_t>(i)]->option()->setChecked(i == session_.selectedAttempt());
-    if (!switched)
-        return;
-    showBoard();
-}
-
-void SekkorWindow::gameOver()
-{
-    // The end of an attempt: its panels follow with the attempts.
 }
 
 void SekkorWindow::closeEvent(QCloseEvent* event)

@@ -8,14 +8,20 @@
 #include <array>
 #include <memory>
 
+class QTimer;
+
 namespace shell::ui {
+class GameOverPanel;
 class HelpWindows;
-}
+class SavedGameChooser;
+enum class ChooserCode;
+} // namespace shell::ui
 
 namespace lattice::ui {
 
 class AttemptPanel;
 class LatticeView;
+class ReplayPanel;
 
 // frmSekkor, the one game window of sekkor: the menus, the lattice board on the window itself and
 // the panels of the two attempts below it.
@@ -32,6 +38,13 @@ public:
     LatticeSession& session() { return session_; }
     LatticeView* board() const { return view_; }
     AttemptPanel* attemptPanel(int attempt) const { return panels_[static_cast<std::size_t>(attempt)]; }
+    shell::ui::GameOverPanel* gameOverPanel(int attempt) const
+    {
+        return gameOver_[static_cast<std::size_t>(attempt)];
+    }
+    ReplayPanel* replayPanel(int attempt) const { return replay_[static_cast<std::size_t>(attempt)]; }
+    QTimer* clock(int attempt) const { return clocks_[static_cast<std::size_t>(attempt)]; }
+    shell::ui::SavedGameChooser* chooser() const { return chooser_; }
     shell::ui::HelpWindows* helpWindows() const { return help_; }
     QWidget* clientArea() const { return client_; }
     // The folder of the saved games and the board dump.
@@ -45,6 +58,18 @@ public slots:
     void boardClick(double x, double y);
     // The click of Option1(attempt).
     void selectAttempt(int attempt);
+    // Timer1(attempt)'s tick.
+    void clockTick(int attempt);
+    void about();
+
+    void saveGame();
+    void saveGameAs();
+    void openGame();
+    // The rest of Open once the chooser's OK has named a game: the file read and checked whole,
+    // then applied, or refused with a message and the game in play kept.
+    void openNamed(const QString& name);
+    // HScroll1(attempt)'s Change to value.
+    void replayStep(int attempt, int value);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,12 +80,24 @@ private:
     void chooseOption(OptionGroup& group, int item);
     // The window's client area below the title bar, menu bar included, in twips.
     void setClientSize(double width, double height);
-    void buildBoard();
+    void buildBasis();
     void writeBoardDump() const;
     void showBoard();
     void showScore();
     void gameOver();
+    void closeGameOver(int attempt);
+    void startSelectedClock();
+    QString elapsed(int attempt) const;
     shell::DateTime now() const;
+
+    // Saved games: the file a name gives, a refusal message for a name that cannot be one, and
+    // the write, which reports its own failure.
+    QString gameFile(const std::string& id) const;
+    bool refuseName(const std::string& id, const QString& shown);
+    bool writeGame(const SavedGame& game);
+    void chooserAnswered(shell::ui::ChooserCode code, const QString& name);
+    void applyOpened(const SavedGame& game);
+    void refuse(const QString& text);
 
     SekkorServices services_;
     std::unique_ptr<shell::SeededRandom> ownRandom_;
@@ -71,7 +108,12 @@ private:
     QWidget* client_;
     LatticeView* view_;
     std::array<AttemptPanel*, 2> panels_{};
+    std::array<shell::ui::GameOverPanel*, 2> gameOver_{};
+    std::array<ReplayPanel*, 2> replay_{};
+    std::array<QTimer*, 2> clocks_{};
+    std::array<shell::DateTime, 2> attemptStart_{};
     shell::ui::HelpWindows* help_;
+    shell::ui::SavedGameChooser* chooser_;
 };
 
 } // namespace lattice::ui

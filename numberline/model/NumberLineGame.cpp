@@ -56,14 +56,13 @@ void NumberLineGame::FirstScoring()
     FindMinScore();
     SelectState = 0;
     ClickCount = 0;
-    clockStarted_ = false;
+    clockHeldBySave_ = false;
 }
 
 void NumberLineGame::StartClock(shell::DateTime now)
 {
     StartTime = now;
     Timer2 = true;
-    clockStarted_ = true;
 }
 
 void NumberLineGame::ClockTick(shell::DateTime now)
@@ -77,6 +76,7 @@ void NumberLineGame::ClockTick(shell::DateTime now)
 void NumberLineGame::StopTimers()
 {
     EndBlink();
+    clockHeldBySave_ = clockHeldBySave_ || Timer2;
     Timer2 = false;
 }
 

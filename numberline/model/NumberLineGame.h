@@ -118,8 +118,8 @@ private:
     LineBuf lineBuf_;
     // The selected number is in the other half of its blink.
     bool blinkPhase_ = false;
-    // freesorvane: the first move has started the clock.
-    bool clockStarted_ = false;
+    // freesorvane: a Save stopped the running clock display; the next move sets it going again.
+    bool clockHeldBySave_ = false;
 };
 
 } // namespace numberline

@@ -124,10 +124,13 @@ void NumberLineGame::SecondClickFree(int cell, shell::DateTime now)
     selected.completed = false;
     clicked.completed = false;
     CountStep(colour);
-    if (StepTotal() == 1)
+    if (StepTotal() == 1) {
         StartClock(now);
-    else if (clockStarted_)
-        Timer2 = true; // a Save stopped the display: it goes on from the same start
+    } else if (clockHeldBySave_) {
+        // It goes on from the same start; a game that has ended keeps its time.
+        Timer2 = true;
+        clockHeldBySave_ = false;
+    }
     ScoreColor = colour;
     CheckLine(colour);
     CheckLine(FreeColor);

@@ -45,8 +45,8 @@ NumberLineMenus BuildMenus(QMenuBar* bar)
     m.mnuRules = AddItem(help, QStringLiteral("mnuRules"), QStringLiteral("Game Rules"));
     m.mnuAbout = AddItem(help, QStringLiteral("mnuAbout"), QStringLiteral("About"));
 
+    // A spacer that takes clicks and does nothing, like the identifier after it.
     m.mnuBlank = AddItem(bar, QStringLiteral("mnuBlank"), QString(10, QLatin1Char(' ')));
-    m.mnuBlank->setEnabled(false);
     m.mnuID = AddItem(bar, QStringLiteral("mnuID"), QStringLiteral("Game ID:"));
     return m;
 }

@@ -1,7 +1,7 @@
 #include "numberline/ui/NumberLineWindow.h"
 
-#include "numberline/model/GameCountFile.h"
 #include "numberline/ui/BoardView.h"
+#include "numberline/ui/StoreCommands.h"
 #include "numberline/ui/StripLabel.h"
 #include "shell/model/GameId.h"
 #include "shell/model/Text.h"
@@ -68,6 +68,7 @@ NumberLineWindow::NumberLineWindow(Variant variant, const NumberLineServices& se
         ownRandom_ = std::make_unique<shell::SeededRandom>();
     menus_ = BuildMenus(menuBar());
     buildClient();
+    buildStore();
     help_ = new shell::ui::HelpWindows(ProgramOf(variant_), this, nullptr, nullptr, this);
     help_->setFolder(folder_);
     connectCommands();
@@ -187,6 +188,22 @@ void NumberLineWindow::buildStrips(QWidget* client)
     label5_->setGeometry(picture3->rect());
 }
 
+void NumberLineWindow::buildStore()
+{
+    StoreHost host;
+    host.window = this;
+    host.boardFrame = frame3_;
+    host.stopTimers = [this] {
+        game_.StopTimers();
+        showGame();
+    };
+    host.board = [this]() -> const Board* { return game_.inPlay ? &game_.board : nullptr; };
+    host.now = [this] { return now(); };
+    store_ = new StoreCommands(variant_, folder_, host, centralWidget());
+    connect(store_, &StoreCommands::opened, this, &NumberLineWindow::dealOpenedGame);
+    connect(store_, &StoreCommands::openCancelled, this, &NumberLineWindow::openCancelled);
+}
+
 void NumberLineWindow::connectCommands()
 {
     connect(menus_.mnuNew_Open[0], &QAction::triggered, this, [this] { newOrOpen(0); });
@@ -221,7 +238,7 @@ void NumberLineWindow::start()
     resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
     show();
     centre();
-    GameCount = ReadGameCount(shell::ui::ReadFileBytes(folder_ + QStringLiteral("QG.inf")));
+    store_->readGameCount();
     helpFile_ = new shell::ui::HelpFile(this, folder_ + QStringLiteral("Rules1.hlp"));
     showGame();
 }
@@ -245,7 +262,7 @@ void NumberLineWindow::moveEvent(QMoveEvent* event)
 
 void NumberLineWindow::newOrOpen(int index)
 {
-    if (bringWaitingPanelToFront())
+    if (store_->bringWaitingToFront())
         return;
     game_.Preamble();
     startGame(index);
@@ -253,9 +270,11 @@ void NumberLineWindow::newOrOpen(int index)
 
 void NumberLineWindow::startGame(int mode)
 {
+    // "Game Over!" belongs to the game that goes, not over the next board.
+    if (gameOver_->isVisible())
+        gameOver_->pressOk();
     game_.PrepareBoard();
     frame3_->setEnabled(true);
-    setStripsEnabled(true);
     if (mode == 1) {
         openGame();
         return;
@@ -273,9 +292,12 @@ void NumberLineWindow::startGame(int mode)
 
 void NumberLineWindow::openGame()
 {
-    // The store's Open panel goes here: it lists the stored games, waits for OpenWait and ends in
-    // dealOpenedGame() with the chosen record or in openCancelled(). Until then no game is stored.
-    openCancelled();
+    // The blanked scores and the reset steps show while the Open panel waits; the panel ends in
+    // dealOpenedGame() with the chosen record or in openCancelled(). Until a board is dealt the
+    // strips take no clicks: a filter would score circles that are not there.
+    setStripsEnabled(false);
+    showGame();
+    store_->open();
 }
 
 void NumberLineWindow::dealOpenedGame(const std::string& gameId, const DealOrder& order)
@@ -298,6 +320,7 @@ void NumberLineWindow::openCancelled()
 void NumberLineWindow::dealBoard(const DealOrder& order)
 {
     frame3_->show();
+    setStripsEnabled(true);
     game_.DealBoard(order);
     // A diagnostic dump that nothing reads: a failed write is no matter for the game.
     shell::ui::WriteFileAtomically(folder_ + QStringLiteral("qwe.txt"),
@@ -320,30 +343,12 @@ void NumberLineWindow::setStripsEnabled(bool enabled)
 
 void NumberLineWindow::saveGame()
 {
-    if (bringWaitingPanelToFront())
-        return;
-    // The store's "Type Game ID" panel goes here (SaveWait).
+    store_->save();
 }
 
 void NumberLineWindow::editGameList()
 {
-    if (bringWaitingPanelToFront())
-        return;
-    // The store's list panel with Rename and Delete goes here (EditWait).
-}
-
-bool NumberLineWindow::bringWaitingPanelToFront()
-{
-    const std::array<std::pair<int, const char*>, 3> panels{
-        {{SaveWait, "Frame1"}, {OpenWait, "Frame2"}, {EditWait, "Frame4"}}};
-    for (const auto& [flag, name] : panels) {
-        if (flag != 1)
-            continue;
-        if (QWidget* panel = findChild<QWidget*>(QLatin1String(name)))
-            panel->raise();
-        return true;
-    }
-    return false;
+    store_->editList();
 }
 
 void NumberLineWindow::blinkTick()
@@ -381,9 +386,7 @@ void NumberLineWindow::showGame()
 void NumberLineWindow::closeEvent(QCloseEvent* event)
 {
     // A panel that waits ends: Open as window closed, Save and Edit as cancelled.
-    OpenWait = 2;
-    SaveWait = -1;
-    EditWait = 0;
+    store_->windowClosing();
     timer1_->stop();
     timer2_->stop();
     QMainWindow::closeEvent(event);

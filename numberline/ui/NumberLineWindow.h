@@ -22,6 +22,7 @@ class HelpWindows;
 namespace numberline::ui {
 
 class BoardView;
+class StoreCommands;
 class StripLabel;
 
 // frmRuvelle, the main window of sorvane and freesorvane: the board frame, the score and steps
@@ -49,14 +50,9 @@ public:
     QTimer* blinkTimer() const { return timer1_; }
     QTimer* clockTimer() const { return timer2_; }
     QString folder() const { return folder_; }
+    // Save, Open and Edit Game List over the stored games, with their panels.
+    StoreCommands* store() const { return store_; }
     shell::DateTime now() const;
-
-    // The number of stored games, read at start-up; the store keeps it.
-    int GameCount = 0;
-    // The panels' wait flags: 1 while the panel waits for its answer.
-    int SaveWait = 0;
-    int OpenWait = 0;
-    int EditWait = 0;
 
 public slots:
     // The mnuNew_Open Click handler: 0 New Game, 1 Open Game.
@@ -89,8 +85,7 @@ private:
     void centre();
     // Shows on the window what the last command left in the game.
     void showGame();
-    // While a panel waits, the store's commands only bring it to the front.
-    bool bringWaitingPanelToFront();
+    void buildStore();
 
     Variant variant_;
     const WindowLook& look_;
@@ -114,6 +109,7 @@ private:
     QTimer* timer2_ = nullptr;
     shell::ui::HelpWindows* help_ = nullptr;
     shell::ui::HelpFile* helpFile_ = nullptr;
+    StoreCommands* store_ = nullptr;
     int gameOverShown_ = 0;
     // The frame size the window was centred with; the desktop may put its frame on later.
     QSize centredFrame_{-1, -1};

@@ -27,6 +27,9 @@ StripLabel::StripLabel(const QString& name, unsigned back, unsigned text, QWidge
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Plain);
     setLineWidth(1);
+    // A framed label would otherwise keep half an "x" clear above its text, which cuts the foot off
+    // the numbers in the 285-twip steps strip.
+    setIndent(0);
     PaintColours(this, back, text);
 }
 

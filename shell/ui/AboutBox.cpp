@@ -28,11 +28,17 @@ QLabel* AddLabel(QWidget* parent, const std::string& name, const std::string& te
     return label;
 }
 
-QLabel* AddPicture(QWidget* parent, const QString& name, const QPixmap& pixmap)
+// A picture drawn by draw at the screen's own pixels, so that a scaled display shows it sharp.
+template <typename Draw>
+QLabel* AddPicture(QWidget* parent, const QString& name, const QRect& place, Draw draw)
 {
     auto* picture = new QLabel(parent);
     picture->setObjectName(name);
+    const qreal dpr = parent->devicePixelRatioF();
+    QPixmap pixmap = draw((QSizeF(place.size()) * dpr).toSize());
+    pixmap.setDevicePixelRatio(dpr);
     picture->setPixmap(pixmap);
+    picture->setGeometry(place);
     return picture;
 }
 
@@ -47,12 +53,13 @@ AboutBox::AboutBox(shell::Program program, QWidget* parent)
     setFixedSize(Px(BoxWidth), Px(BoxHeight));
 
     const QRect image2 = TwipRect(240, 240, 1080, 1080);
-    AddPicture(this, QStringLiteral("Image2"), AboutPicture(program, image2.size()))->setGeometry(image2);
+    AddPicture(this, QStringLiteral("Image2"), image2,
+               [program](QSize size) { return AboutPicture(program, size); });
     if (settings.smallPictures) {
         for (int i = 0; i < 4; ++i) {
             const QRect box = TwipRect(255 + i * 270, 1500, 240, 300);
-            AddPicture(this, QStringLiteral("Image1(%1)").arg(i), AboutSmallPicture(program, i, box.size()))
-                ->setGeometry(box);
+            AddPicture(this, QStringLiteral("Image1(%1)").arg(i), box,
+                       [program, i](QSize size) { return AboutSmallPicture(program, i, size); });
         }
     }
 

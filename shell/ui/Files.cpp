@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace shell::ui {
@@ -24,6 +25,21 @@ std::optional<std::string> ReadFileBytes(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+DataFile ReadDataFile(const QString& path)
+{
+    DataFile file;
+    if (!QFileInfo::exists(path))
+        return file;
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) {
+        file.status = DataFile::Status::Unreadable;
+        return file;
+    }
+    file.status = DataFile::Status::Read;
+    file.bytes = *bytes;
+    return file;
 }
 
 bool WriteFileAtomically(const QString& path, const std::string& bytes)

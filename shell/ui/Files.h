@@ -13,6 +13,16 @@ QString AppDir();
 // The whole file, or nothing when it is missing or cannot be read.
 std::optional<std::string> ReadFileBytes(const QString& path);
 
+// A data file read whole, telling a file that is not there from one that is there but cannot be
+// read: the first gets its defaults, the second must never be written over.
+struct DataFile {
+    enum class Status { Read, Missing, Unreadable };
+    Status status = Status::Missing;
+    std::string bytes; // empty unless Read
+    bool unreadable() const { return status == Status::Unreadable; }
+};
+DataFile ReadDataFile(const QString& path);
+
 // Writes through a temporary file that replaces the old one only when complete, so a crash or a
 // full disk leaves the old file or the new one, never half of one.
 bool WriteFileAtomically(const QString& path, const std::string& bytes);

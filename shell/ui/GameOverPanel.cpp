@@ -3,6 +3,7 @@
 #include "shell/ui/Twips.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -15,7 +16,17 @@ namespace {
 
 constexpr unsigned Yellow = 0xFFFF;
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font)
+// The length of text without its trailing blanks.
+qsizetype VisibleLength(const QString& text)
+{
+    qsizetype length = text.size();
+    while (length > 0 && text.at(length - 1) == QLatin1Char(' '))
+        --length;
+    return length;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
+                  unsigned colour)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
@@ -24,10 +35,27 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     label->setFont(font);
     // Only the text colour: the panel's back colour shows through.
     QPalette palette;
-    palette.setColor(QPalette::WindowText, ColorValue(Yellow));
+    palette.setColor(QPalette::WindowText, ColorValue(colour));
     label->setPalette(palette);
     label->setAutoFillBackground(false);
     return label;
+}
+
+void Place(QWidget* widget, const QRectF& twips)
+{
+    PlaceTwips(widget, twips.left(), twips.top(), twips.width(), twips.height());
+}
+
+QWidget* ColourBlock(QWidget* parent, const QString& name, unsigned colour, const QRectF& place)
+{
+    auto* block = new QWidget(parent);
+    block->setObjectName(name);
+    QPalette palette;
+    palette.setColor(QPalette::Window, ColorValue(colour));
+    block->setPalette(palette);
+    block->setAutoFillBackground(true);
+    Place(block, place);
+    return block;
 }
 
 } // namespace
@@ -42,18 +70,22 @@ GameOverPanel::GameOverPanel(const GameOverPanelConfig& config, QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
+    const unsigned textColour = config_.fixed ? config_.fixed->textColour : Yellow;
     blink_ = MakeLabel(this, config_.blinkName, QStringLiteral("Game Over!"),
-                       WidgetFont(config_.blinkFamily, config_.blinkPoints, true));
+                       WidgetFont(config_.blinkFamily, config_.blinkPoints, true), textColour);
     blink_->setAlignment(Qt::AlignCenter);
 
     const QFont lineFont = WidgetFont(config_.lineFamily, config_.linePoints, true);
     for (const GameOverPanelConfig::Line& line : config_.lines)
-        lines_.push_back(MakeLabel(this, line.name, line.caption, lineFont));
+        lines_.push_back(MakeLabel(this, line.name, line.caption, lineFont, textColour));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(config_.okName);
-    ok_->setFont(WidgetFont(QStringLiteral("Courier New"), 12, true));
+    ok_->setFont(
+        WidgetFont(QStringLiteral("Courier New"), config_.fixed ? config_.fixed->okPoints : 12, true));
     connect(ok_, &QPushButton::clicked, this, &GameOverPanel::pressOk);
+    if (config_.fixed)
+        buildFixedLook(*config_.fixed);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(config_.timerName);
@@ -62,6 +94,30 @@ GameOverPanel::GameOverPanel(const GameOverPanelConfig& config, QWidget* parent)
 
     hide();
     layoutParts();
+}
+
+void GameOverPanel::buildFixedLook(const GameOverPanelConfig::FixedLayout& fixed)
+{
+    frame_ = new QGroupBox(fixed.caption, this);
+    QPalette palette = frame_->palette();
+    palette.setColor(QPalette::WindowText, ColorValue(fixed.captionColour));
+    frame_->setPalette(palette);
+    frame_->setFont(WidgetFont(fixed.captionFamily, fixed.captionPoints, true, true));
+    frame_->lower();
+
+    QWidget* block = ColourBlock(this, fixed.blockName, fixed.blockColour, fixed.block);
+    QWidget* strip = ColourBlock(this, fixed.stripName, fixed.blockColour, fixed.strip);
+    for (std::size_t i = 0; i < lines_.size() && i < fixed.lines.size(); ++i) {
+        const GameOverPanelConfig::FixedLine& place = fixed.lines[i];
+        lines_[i]->setParent(strip);
+        lines_[i]->setFont(WidgetFont(config_.lineFamily, place.points, true, place.italic));
+        Place(lines_[i], place.place);
+    }
+    // Too wide for one line at its size, "Game Over!" takes two.
+    blink_->setWordWrap(true);
+    Place(blink_, fixed.blink);
+    Place(ok_, fixed.ok);
+    block->stackUnder(blink_);
 }
 
 void GameOverPanel::showResult(const QStringList& lines)
@@ -92,27 +148,34 @@ void GameOverPanel::pressOk()
         hide();
         timer_->stop();
     }
+    emit okPressed();
 }
 
 void GameOverPanel::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    if (frame_)
+        frame_->setGeometry(rect());
     layoutParts();
 }
 
 void GameOverPanel::layoutParts()
 {
+    if (config_.fixed)
+        return; // every part stands where the layout puts it
+
     const int w = width();
     const int h = height();
 
-    // The result lines as one block; the texts keep their blanks, so the block is as wide as the
-    // widest line.
+    // The result lines as one block. The texts keep their blanks, but the trailing ones show
+    // nothing: the block is as wide as the widest line without them, or a score line's sixteen
+    // blanks would push it against the left edge.
     int blockWidth = 0;
     int blockHeight = 0;
     for (QLabel* line : lines_) {
-        const QSize size = line->sizeHint();
-        blockWidth = std::max(blockWidth, size.width());
-        blockHeight += size.height();
+        const QString shown = line->text().left(VisibleLength(line->text()));
+        blockWidth = std::max(blockWidth, line->fontMetrics().horizontalAdvance(shown));
+        blockHeight += line->sizeHint().height();
     }
     const int blinkHeight = blink_->sizeHint().height();
     const QSize hint = ok_->sizeHint();

@@ -3,10 +3,13 @@
 #include "shell/model/Program.h"
 
 #include <QFrame>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -30,9 +33,37 @@ struct GameOverPanelConfig {
     QString okName;         // e.g. "Command1"
     QString timerName;      // "Timer4"
     bool okShowsLabelFirst; // windral: OK makes "Game Over!" visible before hiding the panel
+
+    // A panel whose parts stand at fixed places in twips (sekkor's): a frame with a caption on the
+    // panel's back colour, a block of colour behind "Game Over!" and a strip of the same colour
+    // holding the result lines, all in one text colour. Without it the parts follow the panel's
+    // size.
+    struct FixedLine {
+        QRectF place;  // inside the strip
+        double points; // in lineFamily, bold
+        bool italic;
+    };
+    struct FixedLayout {
+        QString caption;
+        QString captionFamily;
+        double captionPoints;
+        unsigned captionColour;
+        QString blockName;
+        unsigned blockColour;
+        QRectF block;
+        QString stripName;
+        QRectF strip;
+        unsigned textColour;
+        QRectF blink;
+        std::vector<FixedLine> lines; // one per line of the config
+        QRectF ok;
+        double okPoints; // Courier New, bold
+    };
+    std::optional<FixedLayout> fixed = std::nullopt;
 };
 
-GameOverPanelConfig GameOverPanelConfigFor(shell::Program program);
+// panel: sekkor has one for each attempt, 0 ("Min") and 1 ("Max"); the other programs one.
+GameOverPanelConfig GameOverPanelConfigFor(shell::Program program, int panel = 0);
 
 // The blinking "Game Over!" panel with its result lines and OK button. The game places it (in
 // twips) and calls showResult(); the panel never touches clocks, scores or the board.
@@ -54,17 +85,23 @@ public:
     QPushButton* okButton() const { return ok_; }
     QTimer* blinkTimer() const { return timer_; }
 
+signals:
+    // OK was pressed: the panel is put away.
+    void okPressed();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layoutParts();
+    void buildFixedLook(const GameOverPanelConfig::FixedLayout& fixed);
 
     GameOverPanelConfig config_;
     QLabel* blink_;
     std::vector<QLabel*> lines_;
     QPushButton* ok_;
     QTimer* timer_;
+    QGroupBox* frame_ = nullptr; // with a fixed layout
 };
 
 } // namespace shell::ui

@@ -23,9 +23,53 @@ GameOverPanelConfig CardGames()
             false};
 }
 
+// Frame1(attempt): the attempt's colours, every part at its place in twips.
+GameOverPanelConfig SekkorPanel(int attempt)
+{
+    constexpr unsigned AttemptColour[] = {0xC00000, 0x0040C0};
+    constexpr unsigned HighlightText = 0x8000000E;
+    const unsigned colour = AttemptColour[attempt == 0 ? 0 : 1];
+    const QString index = QString::number(attempt);
+    GameOverPanelConfig config{
+        QStringLiteral("Frame1(%1)").arg(index),
+        0xA0E0E0,
+        QStringLiteral("Label6(%1)").arg(index),
+        CourierNew,
+        24,
+        {{QString(), QStringLiteral("Score:")},
+         {QStringLiteral("Label5(%1)").arg(attempt == 0 ? 5 : 6), QStringLiteral("000")},
+         {QString(), QStringLiteral("Time:")},
+         {QStringLiteral("Label5(%1)").arg(attempt == 0 ? 4 : 7), QStringLiteral("00:00:00")}},
+        ArialNarrow,
+        8.25,
+        QStringLiteral("Command3(%1)").arg(index),
+        QStringLiteral("Timer2(%1)").arg(index),
+        false};
+    config.fixed = GameOverPanelConfig::FixedLayout{
+        attempt == 0 ? QStringLiteral("Min") : QStringLiteral("Max"),
+        QStringLiteral("MS Sans Serif"),
+        9.75,
+        colour,
+        QStringLiteral("Label7(%1)").arg(index),
+        colour,
+        QRectF(90, 540, 2175, 1485),
+        QStringLiteral("Picture1(%1)").arg(attempt == 0 ? 2 : 3),
+        QRectF(30, 210, 2295, 315),
+        HighlightText,
+        // A little wider than the design's 1425, so that "Over!" keeps its last pixel.
+        QRectF(495, attempt == 0 ? 600 : 570, 1455, 1020),
+        {{QRectF(60, 30, 435, 255), 8.25, false},
+         {QRectF(540, -30, 465, 345), 12, true},
+         {QRectF(1020, 30, 405, 255), 8.25, false},
+         {QRectF(1440, -30, 840, 345), 12, true}},
+        QRectF(750, 1650, 855, 315),
+        8.25};
+    return config;
+}
+
 } // namespace
 
-GameOverPanelConfig GameOverPanelConfigFor(shell::Program program)
+GameOverPanelConfig GameOverPanelConfigFor(shell::Program program, int panel)
 {
     switch (program) {
     case Program::Pellow:
@@ -74,8 +118,7 @@ GameOverPanelConfig GameOverPanelConfigFor(shell::Program program)
                 QStringLiteral("Timer4"),
                 true};
     case Program::Sekkor:
-        // Sekkor's two attempts build their panels from this look and set their own names.
-        return CardGames();
+        return SekkorPanel(panel);
     }
     return CardGames();
 }

@@ -56,11 +56,19 @@ void MciSound::send(const std::string& command)
         QString local = path;
         local.replace(QLatin1Char('\\'), QLatin1Char('/'));
         // A missing file stays silent: the alias is open, its plays make no sound.
-        if (!QFileInfo::exists(local))
+        if (!QFileInfo::exists(local)) {
+            sounding_ = false;
             return;
-        if (!effect_)
-            effect_ = std::make_unique<QSoundEffect>();
-        effect_->setSource(QUrl::fromLocalFile(local));
+        }
+        // Decoded once: the games close and open the same file at every deal.
+        if (local != decodedFile_) {
+            if (!effect_)
+                effect_ = std::make_unique<QSoundEffect>();
+            effect_->setSource(QUrl::fromLocalFile(local));
+            decodedFile_ = local;
+            ++decodes_;
+        }
+        sounding_ = true;
         return;
     }
 
@@ -72,18 +80,18 @@ void MciSound::send(const std::string& command)
         if (words.size() != 2 &&
             !(words.size() == 4 && Is(words[2], "from") && words[3] == QLatin1String("0")))
             return;
+        if (!sounding_ || effect_->status() == QSoundEffect::Error)
+            return;
         ++plays_;
-        if (effect_ && !effect_->source().isEmpty()) {
-            effect_->stop();
-            effect_->play();
-        }
+        effect_->stop();
+        effect_->play();
     } else if (Is(verb, "close") && words.size() == 2) {
         alias_.clear();
         file_.clear();
-        if (effect_) {
+        // The decoded sound stays for the next open of the same file.
+        if (sounding_)
             effect_->stop();
-            effect_->setSource(QUrl());
-        }
+        sounding_ = false;
     }
 }
 

@@ -1,10 +1,9 @@
 #include "shell/ui/Pacer.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include <QEventLoop>
 #include <QTimer>
-#include <algorithm>
+#include <chrono>
+#include <cmath>
 
 namespace shell::ui {
 
@@ -37,19 +36,15 @@ void RealPacer::pause(double seconds)
 {
     if (!(seconds > 0))
         return;
-    // Nanoseconds: the deal's pauses are a few milliseconds each and add up over a hundred cards.
-    const qint64 span = static_cast<qint64>(seconds * 1e9);
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        // Repaints and window-system traffic go through; clicks and keys wait until the end.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const qint64 left = span - clock.nsecsElapsed();
-        if (left <= 0)
-            break;
-        // Sleep in small steps rather than spin, but never past the end.
-        QThread::usleep(static_cast<unsigned long>(std::min<qint64>(left / 1000 + 1, 1000)));
-    }
+    // A local loop that a single-shot timer ends: repaints and window-system traffic go through,
+    // clicks and keys wait until the end, and between events the process sleeps.
+    QEventLoop loop;
+    QTimer end;
+    end.setSingleShot(true);
+    end.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    end.start(std::chrono::milliseconds(static_cast<qint64>(std::ceil(seconds * 1000))));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace shell::ui

@@ -7,7 +7,8 @@ namespace shell::ui {
 
 // The pauses of the deal, the completion and the removal: they run inside the command and take
 // no input. The real pacer repaints and lets the window system through while it waits, so the
-// desktop never flags the window as hung; tests install one that does not wait.
+// desktop never flags the window as hung, and sleeps in between; tests install one that does not
+// wait.
 class Pacer {
 public:
     virtual ~Pacer() = default;

@@ -132,6 +132,11 @@ struct DealGeometryCase {
     int row, column;
     double left, top;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const DealGeometryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PellowDealGeometry : public ::testing::TestWithParam<DealGeometryCase> {};
 

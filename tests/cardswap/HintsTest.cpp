@@ -22,6 +22,11 @@ struct PointerCase {
     int row, column;
     Pointer pointer;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const PointerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PointerHints : public Hints, public ::testing::WithParamInterface<PointerCase> {};
 
@@ -100,6 +105,21 @@ TEST_F(Hints, ZoomCentresOverTheCardAndItsClickClicksTheCard)
     table.ZoomClick(window, Order::Full);
     EXPECT_TRUE(table.state.Image1[n].selected);
     EXPECT_EQ(table.MouseOver(n, 10, 10, true).pointer, Pointer::Cross);
+}
+
+TEST_F(Hints, ZoomGrowsWithTheScreenScaleAndStaysLargerThanTheCards)
+{
+    // A 1280-pixel screen: e = 1.25, and Frame1 as pellow's resize gives it there.
+    DealOpened(table, window, IdentityLayout(104), CardSetOption::TwoDifferent, true,
+               shell::DateTime::FromParts(2024, 5, 1, 10, 0, 0), DealGeometry{18720, 14976, 19200});
+    const int n = cardAt(3, 3);
+    const HoverHints zoom = table.MouseOver(n, 10, 10, true);
+    EXPECT_DOUBLE_EQ(zoom.zoomWidth, 1275 * 1.25);
+    EXPECT_DOUBLE_EQ(zoom.zoomHeight, 1605 * 1.25);
+    const CardImage& templ = table.state.Image1[0];
+    EXPECT_GT(zoom.zoomWidth, templ.width);
+    EXPECT_GT(zoom.zoomHeight, templ.height);
+    EXPECT_DOUBLE_EQ(zoom.zoomLeft, table.state.Image1[n].left - (zoom.zoomWidth - templ.width) / 2);
 }
 
 } // namespace

@@ -175,6 +175,8 @@ TEST_F(HistoryPanelTest, SaveAsThenOpenThroughTheControls)
     EXPECT_EQ(panel->openListWait(), 0);
     EXPECT_FALSE(panel->isShown());
     EXPECT_EQ(find<QLineEdit>("Text2")->text(), "My game         ");
+    // Its trailing blanks scroll nothing out of view: the box shows the identifier's start.
+    EXPECT_EQ(find<QLineEdit>("Text2")->cursorPosition(), 0);
     EXPECT_EQ(captions.last(), "Game ID: My game");
 
     cardswap::CardTableState state;

@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "cardswap/model/OpenedGame.h"
 
 #include <algorithm>
 #include <numeric>
@@ -60,10 +61,16 @@ TEST(MurrelShuffleOrder, TargetDrawsStartAtSlot53)
 }
 
 struct LevelDeal {
+    const char* name;
     Level level;
     int levelCards;
     int shown; // cards that cost the sound and the pause
 };
+
+void PrintTo(const LevelDeal& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MurrelDeal : public ::testing::TestWithParam<LevelDeal> {};
 
@@ -97,9 +104,10 @@ TEST_P(MurrelDeal, ShowsOnlyTheTargetsInPlayAndPutsTheTopCardsInFront)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MurrelDeal,
-                         ::testing::Values(LevelDeal{Level::Beginner, 13, 65},
-                                           LevelDeal{Level::Intermediate, 26, 78},
-                                           LevelDeal{Level::Expert, 52, 104}));
+                         ::testing::Values(LevelDeal{"Beginner", Level::Beginner, 13, 65},
+                                           LevelDeal{"Intermediate", Level::Intermediate, 26, 78},
+                                           LevelDeal{"Expert", Level::Expert, 52, 104}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MurrelDealOrder, HiddenTargetsCostNothing)
 {
@@ -128,6 +136,11 @@ struct MurrelGeometryCase {
     int row, column;
     double targetLeft, targetTop;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const MurrelGeometryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MurrelGeometry : public ::testing::TestWithParam<MurrelGeometryCase> {};
 
@@ -176,6 +189,11 @@ struct CoverCase {
     int slotA, slotB;        // front slots traded before the deal; 0: none
     int highestWinningLevel; // 0: no level wins
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const CoverCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Covering : public ::testing::TestWithParam<CoverCase> {};
 
@@ -263,6 +281,28 @@ TEST_F(MurrelPlay, CoveredTargetsShowUntilTheFirstSwapAndReappearWhenUncoveredAf
     table.Click(window, 1, Order::Full);
     EXPECT_EQ(window.gameOvers.size(), 2u);
     EXPECT_EQ(window.count("score"), 4);
+}
+
+// A saved won game keeps the time it was won in while the clock runs on; a swap that uncovers a
+// target takes the game back into play, and its time runs again.
+TEST_F(MurrelPlay, AWonGameStoresTheTimeOfItsWin)
+{
+    const shell::DateTime start = table.state.StartTime;
+    auto stored = [this] {
+        return cardswap::StoredGameOf(Edition::Murrel, table.state, "Anna", table.state.StartTime).elapsed;
+    };
+    table.ClockTick(shell::DateTime::FromSeconds(start.seconds() + 40));
+    table.Click(window, 1, Order::Full);
+    table.Click(window, 2, Order::Full);
+    table.Click(window, 1, Order::Full);
+    table.Click(window, 2, Order::Full);
+    ASSERT_EQ(window.gameOvers.size(), 1u);
+    table.ClockTick(shell::DateTime::FromSeconds(start.seconds() + 100));
+    EXPECT_EQ(stored().seconds(), 40);
+
+    table.Click(window, 1, Order::Full);
+    table.Click(window, 2, Order::Full);
+    EXPECT_EQ(stored().seconds(), 100);
 }
 
 TEST_F(MurrelPlay, TargetsSelectNothing)

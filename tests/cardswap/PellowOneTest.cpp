@@ -58,6 +58,11 @@ struct OneResizeCase {
     int row, column;
     double left, top;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const OneResizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PellowOneResize : public ::testing::TestWithParam<OneResizeCase> {};
 
@@ -88,22 +93,20 @@ TEST_P(PellowOneResize, SizesWithoutTheScreenScale)
 //    w = 8500 / 13 - 20 = 633.846154, h = 6440 / 8 - 20 = 785; (2, 2): left 703.846154, top 805.
 //  12000 x 8698, top 0: c = [8002.16] = 8002, e = [10002.5] = 10002 (half to even): 10002 x 8002;
 //    w = 9952 / 13 - 20 = 745.538462, h = 7602 / 8 - 20 = 930.25; (1, 1): left 50, top 0.
+//  48960 x 30780, top 100 (a 3840 x 2160 screen): a = 46512, b = 37210, c = [28225.6] = 28226,
+//    e = [35282.5] = 35282, past 16 bits: 35282 x 28226; w = 35232 / 13 - 20 = 2690.153846,
+//    h = 27826 / 8 - 20 = 3458.25; (8, 13): left 50 + 2710.153846 x 12 = 32571.846154, top 24347.75.
 INSTANTIATE_TEST_SUITE_P(Sizes, PellowOneResize,
                          ::testing::Values(OneResizeCase{"WidthFromHeight", 12000, 9000, 100, 10235, 8188,
                                                          763.461538, 953.5, 8, 13, 9451.538462, 6814.5},
                                            OneResizeCase{"HeightFromWidth", 9000, 12000, 0, 8550, 6840,
                                                          633.846154, 785, 2, 2, 703.846154, 805},
                                            OneResizeCase{"HalfToEven", 12000, 8698, 0, 10002, 8002,
-                                                         745.538462, 930.25, 1, 1, 50, 0}),
+                                                         745.538462, 930.25, 1, 1, 50, 0},
+                                           OneResizeCase{"At3840", 48960, 30780, 100, 35282, 28226,
+                                                         2690.153846, 3458.25, 8, 13, 32571.846154,
+                                                         24347.75}),
                          [](const auto& info) { return info.param.name; });
-
-TEST_F(PellowOne, ResizeOverflowGivesNothing)
-{
-    EXPECT_FALSE(table.Resize(window, 40000, 9000, 0, 15360));  // a = 38000
-    EXPECT_FALSE(table.Resize(window, 12000, 40000, 0, 15360)); // c = 36800
-    EXPECT_FALSE(table.Resize(window, 12000, 28495, 0, 15360)); // c = 26215, e = [32768.75]
-    EXPECT_TRUE(table.Resize(window, 12000, 28490, 0, 15360));  // c = 26211, e = [32763.75]
-}
 
 TEST_F(PellowOne, TooltipCountsTheSuitsOfTheCardsRow)
 {

@@ -2,6 +2,7 @@
 #include "cardswap/model/TableCommands.h"
 #include "cardswap/ui/CardGameWindow.h"
 #include "cardswap/ui/CardItem.h"
+#include "cardswap/ui/HistoryPanel.h"
 #include "cardswap/ui/PlayForm.h"
 #include "cardswap/ui/SuitPanel.h"
 #include "shell/ui/GameOverPanel.h"
@@ -19,10 +20,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -401,7 +405,8 @@ TEST_F(PellowWindow, ZoomPictureFollowsTheMouseWhileTickedAndClicksItsCard)
     hover(n, {120, 110});
     ASSERT_TRUE(zoom->isVisible());
     EXPECT_EQ(zoom->picture(), form()->card(n)->picture());
-    EXPECT_EQ(zoom->boundingRect().size(), QSizeF(1275, 1605));
+    // The zoom picture keeps its proportion to the cards: it scales with the screen.
+    EXPECT_EQ(zoom->boundingRect().size(), QSizeF(1275, 1605) * (window->screenWidth() / 15360));
     // Centred over the card.
     const QPointF cardCentre = form()->card(n)->sceneBoundingRect().center();
     EXPECT_NEAR(zoom->sceneBoundingRect().center().x(), cardCentre.x(), 1e-6);
@@ -439,6 +444,11 @@ struct WinCase {
     int first, second; // row and column of the two cards swapped by the player, as row * 100 + column
     const char* scoreLine;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const WinCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PellowWin : public PellowWindow, public ::testing::WithParamInterface<WinCase> {};
 
@@ -472,6 +482,15 @@ TEST_P(PellowWin, LastSwapTakesTheCardsOffAndShowsTheResult)
     form()->clockTick();
     EXPECT_EQ(action("mnuTime")->text(), "Time:  0:01:15");
     EXPECT_TRUE(action("mnuSAs")->isEnabled());
+
+    // Saved a minute later, the won game keeps the time it was won in.
+    now = shell::DateTime::FromSeconds(now.seconds() + 60);
+    form()->clockTick();
+    action("mnuSAs")->trigger();
+    window->historyPanel()->pressOk();
+    const auto history = fileText("History1.hst");
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->substr(24, 8), "00:01:15");
 }
 
 std::vector<int> FullOrderButOneSwap()
@@ -589,6 +608,105 @@ TEST_F(PellowWindow, CloseDuringACommandWaitsForItsEnd)
     QTest::qWait(0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+class PellowTable : public PellowWindow {
+protected:
+    // Both scroll bars of the document area, as they show.
+    std::pair<bool, bool> scrollBarsShown() const
+    {
+        QCoreApplication::processEvents();
+        const QMdiArea* area = window->mdiArea();
+        return {area->horizontalScrollBar()->isVisible(), area->verticalScrollBar()->isVisible()};
+    }
+};
+
+TEST_F(PellowTable, ScrollBarsShowOnlyWhereACardIsOutOfReach)
+{
+    using Bars = std::pair<bool, bool>;
+    QMdiArea* area = window->mdiArea();
+    // The window's frame and menu bar leave the play form reaching past the window: the desktops
+    // the sizes were made for had smaller ones. Here that is played by a lower window.
+    auto lowerWindowOverEmptyTable = [&] {
+        const QRect play = window->playWindow()->geometry();
+        const int cardsBottom = play.top() + form()->cardsReach().bottom();
+        const int viewBottom = (cardsBottom + play.bottom()) / 2;
+        window->resize(window->width(), window->height() - (area->viewport()->height() - viewBottom));
+        QCoreApplication::processEvents();
+        ASSERT_GT(play.bottom(), area->viewport()->height());
+    };
+    window->resize(window->width(), window->height() / 2);
+    EXPECT_EQ(scrollBarsShown(), Bars(false, false)); // no card yet
+    for (const char* setItem : {"mnu2Sets(0)", "mnu2Sets(2)", "mnu2Sets(0)"}) {
+        SCOPED_TRACE(setItem);
+        action(setItem)->trigger();
+        action("mnNG")->trigger();
+        lowerWindowOverEmptyTable();
+        EXPECT_EQ(scrollBarsShown(), Bars(false, false));
+        // Nor does the wheel move the table where nothing is out of reach.
+        const QPoint before = window->playWindow()->pos();
+        QWheelEvent wheel(QPointF(50, 50), area->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area->viewport(), &wheel);
+        EXPECT_EQ(window->playWindow()->pos(), before);
+    }
+
+    // A window too low for its cards can scroll to them; the width still holds them all.
+    window->resize(window->width(), window->height() / 2);
+    EXPECT_EQ(scrollBarsShown(), Bars(false, true));
+    const QRect reach = form()->cardsReach();
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    EXPECT_LE(window->playWindow()->y() + reach.bottom(), area->viewport()->height());
+}
+
+TEST_F(PellowTable, ADoubleClickOnACardIsOneClick)
+{
+    action("mnNG")->trigger();
+    const int n = state().TableGrid[2][3];
+    const QPoint at = view()->viewport()->mapTo(window.get(), centreOf(n));
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(form()->card(n)->border());
+    EXPECT_EQ(state().selection.count, 1);
+    // A click after it is a click again.
+    click(n);
+    EXPECT_FALSE(form()->card(n)->border());
+    EXPECT_EQ(state().selection.count, 0);
+}
+
+TEST_F(PellowTable, FacesOfASizeNoLongerShownAreLetGo)
+{
+    action("mnNG")->trigger();
+    form()->grab();
+    EXPECT_EQ(form()->faces().sizeCount(), 1u);
+    EXPECT_EQ(form()->faces().faceCount(), 52u);
+    const double width = state().Image1[0].width;
+    for (int step = 1; step <= 5; ++step) {
+        window->resize(window->width() - 16, window->height());
+        form()->grab();
+    }
+    EXPECT_LT(state().Image1[0].width, width);
+    EXPECT_EQ(form()->faces().sizeCount(), 1u);
+    EXPECT_EQ(form()->faces().faceCount(), 52u);
+}
+
+// A 3840 x 2160 screen starts the window 2880 pixels wide, 43200 twips: past 16 bits.
+TEST_F(PellowTable, AWindowAsWideAsALargeScreenGivesGetsItsTable)
+{
+    window->resize(2880, window->height());
+    action("mnu2Sets(2)")->trigger();
+    action("mnNG")->trigger();
+    const double b = std::nearbyint(window->frameGeometry().width() * 15 * 0.975);
+    ASSERT_GT(b, 32767);
+    EXPECT_EQ(form()->frame1()->width(), std::lround(b / 15));
+    EXPECT_EQ(form()->frame1()->height(), std::lround(std::nearbyint(b * 0.8) / 15));
+    const QRect reach = form()->cardsReach();
+    EXPECT_GT(reach.width(), form()->frame1()->width() * 9 / 10);
+    EXPECT_LE(reach.right(), form()->frame1()->geometry().right());
+    EXPECT_EQ(visibleCards(), 104);
 }
 
 } // namespace

@@ -12,6 +12,11 @@ struct ResizeCase {
     int row, column;
     double left, top;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const ResizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PellowResize : public ::testing::TestWithParam<ResizeCase> {};
 
@@ -48,6 +53,9 @@ TEST_P(PellowResize, SizesTheFormAndPlacesEveryCardAtItsCell)
 //  two packs, main 10259.5, e = 1: b = [10003.0125] = 10003, c = [8002.4] = 8002, d = [10002.5] = 10002
 //    (the half goes to the even neighbour), W = 10002, H = 8002; w = 9952 / 13 - 20 = 745.538462;
 //    h = (7602 / 8 - 20) x 0.865 = 930.25 x 0.865 = 804.66625; (1, 1): left 50, top 0.
+//  two packs on a 3840-pixel screen, main 43200, e = 3.75: b = 42120, c = 33696, d = 42120, all past
+//    16 bits; w = (42120 - 187.5) / 13 - 75 = 3150.576923; h = (32196 / 8 - 75) x 0.865 = 3416.3175;
+//    (8, 13): left 187.5 + 3225.576923 x 12 = 38894.423077, top 3491.3175 x 7 = 24439.2225.
 INSTANTIATE_TEST_SUITE_P(
     Widths, PellowResize,
     ::testing::Values(ResizeCase{"OnePackAt1024", CardSetOption::OneSet, 15360, 15360, 14976, 11981,
@@ -55,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ResizeCase{"TwoPacksAt1920", CardSetOption::TwoDifferent, 28800, 28800, 28080, 22464,
                                  2115.288462, 2315.38875, 8, 13, 25927.211538, 16470.22125},
                       ResizeCase{"HalfToEven", CardSetOption::TwoSimilar, 10259.5, 15360, 10002, 8002,
-                                 745.538462, 804.66625, 1, 1, 50, 0}),
+                                 745.538462, 804.66625, 1, 1, 50, 0},
+                      ResizeCase{"TwoPacksAt3840", CardSetOption::TwoDifferent, 43200, 57600, 42120, 33696,
+                                 3150.576923, 3416.3175, 8, 13, 38894.423077, 24439.2225}),
     [](const auto& info) { return info.param.name; });
 
 class ResizeEdges : public ::testing::Test {
@@ -65,18 +75,20 @@ protected:
     RecordingWindow window;
 };
 
-TEST_F(ResizeEdges, SixteenBitOverflowGivesNothingAndMovesNothing)
+TEST_F(ResizeEdges, SizesBeyondSixteenBitsStillGiveATable)
 {
     DealOpened(table, window, IdentityLayout(52), CardSetOption::OneSet, false);
-    const CardImage before = table.state.Image1[1];
-    // b = [39000] overflows at once.
-    EXPECT_FALSE(table.Resize(window, 40000, 9000, 50, 15360));
-    // b = [32766.825] = 32767 fits, c = [26213.6] = 26214, but d = [32767.5] = 32768 does not.
-    EXPECT_FALSE(table.Resize(window, 33607, 9000, 50, 15360));
-    EXPECT_EQ(table.state.Image1[1].width, before.width);
-    EXPECT_EQ(table.state.Image1[1].left, before.left);
-    // b = 32760, c = 26208, d = 32760: still fits.
-    EXPECT_TRUE(table.Resize(window, 33600, 9000, 50, 15360));
+    // b = [39000] would overflow 16 bits at once.
+    const auto wide = table.Resize(window, 40000, 9000, 50, 15360);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->width, 39000);
+    EXPECT_EQ(wide->height, 31200);
+    EXPECT_NEAR(table.state.Image1[1].width, (39000 - 50) / 13.0 - 20, 1e-9);
+    // b = [32766.825] = 32767, c = [26213.6] = 26214, d = [32767.5] = 32768 is the first past 16 bits.
+    const auto edge = table.Resize(window, 33607, 9000, 50, 15360);
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->width, 32767);
+    EXPECT_EQ(edge->height, 26214);
 }
 
 TEST_F(ResizeEdges, BeforeTheFirstDealOnlyTheFormIsSized)

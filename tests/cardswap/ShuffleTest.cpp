@@ -13,6 +13,11 @@ struct ShuffleCase {
     std::vector<double> fractions;
     int cards;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const ShuffleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ShuffleTest : public ::testing::TestWithParam<ShuffleCase> {};
 

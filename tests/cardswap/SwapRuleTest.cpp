@@ -12,6 +12,11 @@ struct PairCase {
     bool related;
     bool aligned;
 };
+// The case's name in the test list and in failure messages.
+void PrintTo(const PairCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SwapRule : public ::testing::TestWithParam<PairCase> {};
 

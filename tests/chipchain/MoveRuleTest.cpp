@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace chipchain {
 namespace {
@@ -18,6 +19,12 @@ struct DropCase {
     Cell to;
     bool accepted;
 };
+
+// The case's name in the test list and in failure messages.
+void PrintTo(const DropCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Drop : public ::testing::TestWithParam<DropCase> {};
 

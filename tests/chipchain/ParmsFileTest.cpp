@@ -1,6 +1,7 @@
 #include "chipchain/model/ParmsFile.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace chipchain {
 namespace {
@@ -36,6 +37,12 @@ Parms With(void (*change)(Parms&))
     Parms parms = DefaultParms();
     change(parms);
     return parms;
+}
+
+// The case's name in the test list and in failure messages.
+void PrintTo(const BrokenCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
 
 class ParmsFileFallback : public ::testing::TestWithParam<BrokenCase> {};

@@ -1,6 +1,7 @@
 #include "hopmaze/model/BoardGeometry.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace hopmaze {
 namespace {
@@ -10,6 +11,12 @@ struct FrameCase {
     int rows, columns;
     double frameWidth, frameHeight, outerWidth, outerHeight;
 };
+
+// The case's name in the test list and in failure messages.
+void PrintTo(const FrameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FrameSize : public ::testing::TestWithParam<FrameCase> {};
 

@@ -4,6 +4,7 @@
 #include "shell/model/Text.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <functional>
 
@@ -120,6 +121,12 @@ struct Damage {
     const char* name;
     std::function<void(std::vector<std::string>&)> change;
 };
+
+// The case's name in the test list and in failure messages.
+void PrintTo(const Damage& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Refusal : public ::testing::TestWithParam<Damage> {};
 

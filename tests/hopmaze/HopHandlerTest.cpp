@@ -2,6 +2,7 @@
 #include "hopmaze/model/BoardGeometry.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace hopmaze::test {
 namespace {
@@ -122,6 +123,12 @@ struct HitCase {
     double x, y;
     int piece;
 };
+
+// The case's name in the test list and in failure messages.
+void PrintTo(const HitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HitTest : public HopHandler, public ::testing::WithParamInterface<HitCase> {};
 

@@ -2,6 +2,7 @@
 #include "BoardFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <algorithm>
 
@@ -16,6 +17,12 @@ struct ReachCase {
     Cell current;
     std::vector<Cell> reachable;
 };
+
+// The case's name in the test list and in failure messages.
+void PrintTo(const ReachCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ReachTest : public ::testing::TestWithParam<ReachCase> {};
 

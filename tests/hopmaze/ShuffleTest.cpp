@@ -1,6 +1,7 @@
 #include "hopmaze/model/Shuffle.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <algorithm>
 #include <numeric>
@@ -13,6 +14,12 @@ struct ShuffleCase {
     std::vector<double> fractions;
     int rows, columns;
 };
+
+// The case's name in the test list and in failure messages.
+void PrintTo(const ShuffleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GarmiderTest : public ::testing::TestWithParam<ShuffleCase> {};
 

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -184,6 +185,13 @@ TEST_F(WindralFiles, SaveAsRefusesNamesThatLeaveTheFolder)
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("x.wdg")));
     EXPECT_TRUE(QDir(window->gamesFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
+    // A file name's leading blanks do not show in the list.
+    writeGame("  spaced", "s");
+    action("mnuOpen")->trigger();
+    EXPECT_EQ(window->selectIdPanel()->cmb1()->itemText(0), QStringLiteral("spaced"));
+    QTest::mouseClick(window->selectIdPanel()->cmd3(1), Qt::LeftButton);
+    QFile::remove(gamePath("  spaced"));
+
     // An empty name saves ".wdg", which the list shows as an empty name.
     saveAs(QString());
     EXPECT_TRUE(gameFile(QString()));
@@ -237,6 +245,19 @@ TEST_F(WindralFiles, DeleteAsksThenRemovesTheChosenGame)
     edit("gone", 1, "keep");
     EXPECT_FALSE(gameFile("gone"));
     EXPECT_TRUE(gameFile("keep"));
+}
+
+// The delete question wraps to three lines in the stand-in font: its label grows to show them
+// all, above the buttons.
+TEST_F(WindralFiles, TheEditPanelsLabelsShowTheirWholeCaptions)
+{
+    ui::EditListPanel* panel = window->editListPanel();
+    EXPECT_EQ(panel->lbl9(1)->text(), QStringLiteral("   Do You really want delete game game"));
+    for (QLabel* label : {panel->lbl9(0), panel->lbl9(1), panel->lbl10()}) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+            << label->objectName().toStdString();
+        EXPECT_LE(label->geometry().bottom(), panel->cmd5(0)->y()) << label->objectName().toStdString();
+    }
 }
 
 TEST_F(WindralFiles, AWaitingPanelComesToTheFrontAndClosingEndsItAsCancel)

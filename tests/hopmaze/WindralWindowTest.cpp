@@ -80,6 +80,41 @@ TEST_F(WindralWindowTest, AClickOnAReachableLabelHops)
         EXPECT_EQ(frame()->shape(k)->shapeCode(), game().Shape[static_cast<std::size_t>(k)]) << k;
 }
 
+// A press takes the mouse until its release: one that starts beside the labels is the board's
+// MouseUp where it ends, one that starts on a label counts only as that label's click.
+TEST_F(WindralWindowTest, APressAndItsReleaseGoWhereThePressWent)
+{
+    action(QStringLiteral("mnuNew"))->trigger();
+    auto reachableNow = [&] {
+        std::vector<int> pieces;
+        for (int k = 1; k <= game().board.PieceCount(); ++k)
+            if (k != game().CurrentPiece && game().PieceMark[static_cast<std::size_t>(k)] == ReachableMark)
+                pieces.push_back(k);
+        return pieces;
+    };
+    const std::vector<int> reachable = reachableNow();
+    ASSERT_GE(reachable.size(), 2u);
+    QGraphicsView* view = frame()->view();
+    auto centre = [&](int piece) { return frame()->label(piece)->sceneBoundingRect().center(); };
+    auto at = [&](QPointF scene) { return view->mapFromScene(scene); };
+    // Inside the circle, below its label.
+    auto ring = [&](int piece) { return at(centre(piece) + QPointF(0, 220)); };
+
+    // From the ring of one reachable piece onto the label of another: the release point counts.
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, ring(reachable[0]));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(centre(reachable[1])));
+    EXPECT_EQ(game().CurrentPiece, reachable[1]);
+    EXPECT_EQ(status(5)->text(), QStringLiteral("1"));
+
+    // From a label onto the ring of a reachable piece: no click, no hop.
+    ASSERT_FALSE(reachableNow().empty());
+    const int other = reachableNow().front();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(centre(other)));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, ring(other));
+    EXPECT_EQ(game().CurrentPiece, reachable[1]);
+    EXPECT_EQ(status(5)->text(), QStringLiteral("1"));
+}
+
 TEST_F(WindralWindowTest, AWinShowsTheBlinkingPanelAndNewPutsItAway)
 {
     action(QStringLiteral("mnuNew"))->trigger();

@@ -3,10 +3,12 @@
 #include "lattice/ui/AttemptPanel.h"
 #include "lattice/ui/LabelItem.h"
 #include "shell/ui/Files.h"
+#include "shell/ui/HelpWindows.h"
 
 #include <QGraphicsEllipseItem>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 
 namespace lattice::test {
@@ -132,6 +134,26 @@ TEST_F(SekkorWindowTest, ClicksTakeMarkedNozzlesAndLabelsKeepTheirClicks)
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label5(0)"))->text(), "0");
     EXPECT_FALSE(window->board()->label1(initial)->isVisible());
     EXPECT_TRUE(window->board()->shape3(initial)->isVisible());
+}
+
+} // namespace
+} // namespace lattice::test
+
+namespace lattice::test {
+namespace {
+
+TEST_F(SekkorWindowTest, ClosingTheWindowClosesRulesAndAbout)
+{
+    action(QStringLiteral("mnuRules"))->trigger();
+    action(QStringLiteral("mnuAbout"))->trigger();
+    QPointer<QWidget> viewer = window->helpWindows()->rulesViewer();
+    QPointer<QWidget> about = window->helpWindows()->aboutBox();
+    ASSERT_TRUE(viewer && about);
+    EXPECT_TRUE(viewer->isVisible());
+    action(QStringLiteral("mnExit"))->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(!viewer || !viewer->isVisible());
+    EXPECT_TRUE(!about || !about->isVisible());
 }
 
 } // namespace

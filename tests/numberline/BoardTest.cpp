@@ -10,6 +10,11 @@ struct PlaceCase {
     int cell;
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BoardPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(BoardPlaceTest, CellsSitAtTheirPitchWithTheirLabelsLifted)

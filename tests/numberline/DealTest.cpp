@@ -17,6 +17,11 @@ struct DealCase {
     std::vector<double> fractions;
 };
 
+void PrintTo(const DealCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DealOrderTest : public ::testing::TestWithParam<DealCase> {};
 
 TEST_P(DealOrderTest, GivesEveryCellOneCircleAndEveryColourItsNumbersTwice)

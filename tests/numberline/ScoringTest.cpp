@@ -16,6 +16,11 @@ struct GroupCase {
     bool completed;
 };
 
+void PrintTo(const GroupCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class GroupTest : public ::testing::TestWithParam<GroupCase> {};
 
 TEST_P(GroupTest, CompletesBySumPairOrRun)

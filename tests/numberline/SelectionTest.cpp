@@ -13,6 +13,11 @@ struct HitCase {
     std::optional<int> cell;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class HitTest : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(HitTest, BandAndStrictDistance)
@@ -234,6 +239,22 @@ TEST_F(FreeGameTest, ClockRunsFromTheFirstMoveAndResumesAfterAStop)
     click(81, At(9, 2, 1));
     EXPECT_TRUE(game.Timer2);
     EXPECT_EQ(game.StartTime, At(9, 0, 5));
+}
+
+TEST_F(FreeGameTest, ClockStaysStoppedOnceTheGameHasEnded)
+{
+    build();
+    click(0, At(9, 0, 0));
+    click(80, At(9, 0, 5)); // the board stays at its minimum: the game ends
+    const int showings = game.gameOverShowings;
+    ASSERT_GT(showings, 0);
+    ASSERT_FALSE(game.Timer2);
+    game.board.cells[15].number = 2; // row 1 no longer runs
+    click(1, At(9, 1, 0));
+    click(81, At(9, 1, 1));
+    EXPECT_EQ(game.StepTotal(), 2);
+    EXPECT_EQ(game.gameOverShowings, showings);
+    EXPECT_FALSE(game.Timer2);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "WindowFixture.h"
 
+#include "numberline/ui/EditPanel.h"
+#include "numberline/ui/OpenPanel.h"
+#include "numberline/ui/SavePanel.h"
+#include "numberline/ui/StoreCommands.h"
 #include "shell/model/GameId.h"
 #include "shell/model/Text.h"
 #include "shell/ui/GameOverPanel.h"
@@ -51,6 +55,8 @@ TEST_F(SorvaneWindow, StartsWithItsMenusAndNoGame)
     EXPECT_EQ(bar[1]->text(), QStringLiteral("&Help"));
     EXPECT_EQ(bar[2]->text(), QString(10, QLatin1Char(' ')));
     EXPECT_EQ(bar[3]->text(), QStringLiteral("Game ID:"));
+    EXPECT_TRUE(bar[2]->isEnabled());
+    EXPECT_TRUE(bar[3]->isEnabled());
     EXPECT_EQ(text("Label5"), QStringLiteral(" 0:00:00"));
     EXPECT_EQ(text("Label4(3)"), QStringLiteral("0"));
     EXPECT_TRUE(find(QStringLiteral("ucSorvane1"))->isHidden());
@@ -79,11 +85,11 @@ TEST_F(SorvaneWindow, ReadsTheNumberOfStoredGames)
     for (const Case& c : {Case{" 3 \r\n", 3}, Case{"-2 \r\n", 0}, Case{"x\r\n", 0}, Case{"", 0}}) {
         writeFile("QG.inf", c.bytes);
         startWindow();
-        EXPECT_EQ(window->GameCount, c.count) << c.bytes;
+        EXPECT_EQ(window->store()->gameCount(), c.count) << c.bytes;
     }
     QFile::remove(path("QG.inf"));
     startWindow();
-    EXPECT_EQ(window->GameCount, 0);
+    EXPECT_EQ(window->store()->gameCount(), 0);
 }
 
 TEST_F(SorvaneWindow, NewGameShowsAFullBoardAndItsIdentifier)
@@ -176,6 +182,10 @@ TEST_F(SorvaneWindow, MoveByTwoLabelClicksEndsTheGameAtTheMinimum)
     // Still playable: a filter at the minimum shows the panel again.
     clickWidget("Label4(2)");
     EXPECT_TRUE(panel->isVisible());
+    // The next board does not start under the last game's panel.
+    action("mnuNew_Open(0)")->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->blinkTimer()->isActive());
 }
 
 TEST_F(SorvaneWindow, FilterShowsOneColourWithMarkersForTheOthers)
@@ -194,15 +204,58 @@ TEST_F(SorvaneWindow, FilterShowsOneColourWithMarkersForTheOthers)
     EXPECT_EQ(view()->label(46)->toolTip(), QStringLiteral("7  -3"));
 }
 
+// The lowest row inside a strip label's border that its text reaches, from the label's top.
+int LowestTextRow(QLabel* label)
+{
+    const QImage image = label->grab().toImage();
+    const QRgb back = label->palette().color(QPalette::Window).rgb();
+    for (int y = image.height() - 2; y > 0; --y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            if (image.pixel(x, y) != back)
+                return y;
+    return 0;
+}
+
+TEST_F(SorvaneWindow, StripNumbersShowWhole)
+{
+    action("mnuNew_Open(0)")->trigger();
+    // Digits stand on the baseline: their last row lies above the label's bottom border.
+    for (const char* name : {"Label2(0)", "Label4(0)"}) {
+        auto* label = find<QLabel>(QLatin1String(name));
+        const int lowest = LowestTextRow(label);
+        EXPECT_GT(lowest, 0) << name;
+        EXPECT_LT(lowest, label->height() - 2) << name;
+    }
+}
+
 TEST_F(SorvaneWindow, OpenWithoutAStoredGameLeavesNoGame)
 {
     action("mnuNew_Open(0)")->trigger();
     action("mnuNew_Open(1)")->trigger();
+    EXPECT_TRUE(find(QStringLiteral("Frame2"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("Command3(0)"))->isEnabled());
+    clickWidget("Command3(1)");
+    EXPECT_TRUE(find(QStringLiteral("Frame2"))->isHidden());
     EXPECT_TRUE(find(QStringLiteral("Frame3"))->isHidden());
     EXPECT_FALSE(find(QStringLiteral("Picture1"))->isEnabled());
     EXPECT_FALSE(action("mnuSave(0)")->isEnabled());
     clickWidget("Label2(0)");
     EXPECT_FALSE(game().inPlay);
+}
+
+TEST_F(SorvaneWindow, StripsTakeNoClicksWhileTheOpenPanelWaits)
+{
+    action("mnuNew_Open(0)")->trigger();
+    clickLabel(0); // starts the clock
+    action("mnuNew_Open(1)")->trigger();
+    // No board is dealt yet: a filter would score the circles of none and start the clock again.
+    EXPECT_FALSE(find(QStringLiteral("Picture1"))->isEnabled());
+    clickWidget("Label2(1)");
+    EXPECT_TRUE(text("Label2(1)").isEmpty());
+    EXPECT_FALSE(window->clockTimer()->isActive());
+    clickWidget("Command3(1)");
+    EXPECT_FALSE(window->clockTimer()->isActive());
+    EXPECT_EQ(text("Label5"), QStringLiteral(" 0:00:00"));
 }
 
 TEST_F(SorvaneWindow, HelpMenuAndF1ShowTheirWindows)
@@ -236,31 +289,45 @@ TEST_F(SorvaneWindow, MissingHelpFileShowsALineSayingSo)
 TEST_F(SorvaneWindow, WhileAPanelWaitsTheStoreCommandsOnlyBringItToTheFront)
 {
     action("mnuNew_Open(0)")->trigger();
-    clickLabel(0);
-    auto* panel = new QWidget(window->centralWidget());
-    panel->setObjectName(QStringLiteral("Frame2"));
-    panel->show();
+    action("mnuNew_Open(1)")->trigger();
+    QWidget* panel = find(QStringLiteral("Frame2"));
     auto* other = new QWidget(window->centralWidget());
-    other->show(); // now above the panel
-    window->OpenWait = 1;
+    for (const char* command : {"mnuNew_Open(0)", "mnuSave(0)", "mnuEdit"}) {
+        other->show();
+        other->raise(); // now above the panel
+        action(command)->trigger();
+        EXPECT_EQ(window->centralWidget()->children().last(), panel) << command;
+        EXPECT_TRUE(panel->isVisible()) << command;
+        EXPECT_TRUE(find(QStringLiteral("Frame3"))->isHidden()) << command; // no new board
+    }
+    EXPECT_TRUE(find(QStringLiteral("Frame1"))->isHidden());
+    EXPECT_TRUE(find(QStringLiteral("Frame4"))->isHidden());
+    clickWidget("Command3(1)");
     action("mnuNew_Open(0)")->trigger();
-    EXPECT_EQ(game().SelectState, 1); // no new board
-    EXPECT_EQ(window->centralWidget()->children().last(), panel);
-    window->OpenWait = 0;
-    action("mnuNew_Open(0)")->trigger();
-    EXPECT_EQ(game().SelectState, 0);
+    EXPECT_TRUE(find(QStringLiteral("Frame3"))->isVisible());
 }
 
 TEST_F(SorvaneWindow, ClosingEndsEveryPanelWait)
 {
-    window->SaveWait = 1;
-    window->OpenWait = 1;
-    window->EditWait = 1;
-    action("mnuExit")->trigger();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->OpenWait, 2);
-    EXPECT_EQ(window->SaveWait, -1);
-    EXPECT_EQ(window->EditWait, 0);
+    // Each command's panel, with the flag it waits on and the value closing gives it.
+    struct Case {
+        const char* command;
+        int (*flag)(const ui::StoreCommands&);
+        int closed;
+    };
+    for (const Case& c :
+         {Case{"mnuSave(0)", [](const ui::StoreCommands& s) { return s.savePanel()->saveWait(); }, -1},
+          Case{"mnuNew_Open(1)", [](const ui::StoreCommands& s) { return s.openPanel()->openWait(); }, 2},
+          Case{"mnuEdit", [](const ui::StoreCommands& s) { return s.editPanel()->editWait(); }, 0}}) {
+        startWindow();
+        action("mnuNew_Open(0)")->trigger();
+        action(c.command)->trigger();
+        EXPECT_EQ(c.flag(*window->store()), 1) << c.command;
+        action("mnuExit")->trigger();
+        EXPECT_FALSE(window->isVisible()) << c.command;
+        EXPECT_EQ(c.flag(*window->store()), c.closed) << c.command;
+    }
+    EXPECT_FALSE(QFile::exists(path("HS.pos")));
 }
 
 TEST_F(FreeSorvaneWindow, HasFourColumnsAndWhiteFreeCells)

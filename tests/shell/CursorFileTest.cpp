@@ -10,6 +10,21 @@
 
 #include <string>
 
+namespace cardswap::assets {
+
+// The row's name in the test list and in failure messages.
+static const char* NameOf(Diagonal diagonal)
+{
+    return diagonal == Diagonal::NorthWest ? "NorthWest" : "NorthEast";
+}
+
+static void PrintTo(Diagonal diagonal, std::ostream* os)
+{
+    *os << NameOf(diagonal);
+}
+
+} // namespace cardswap::assets
+
 namespace {
 
 using cardswap::assets::Diagonal;
@@ -148,8 +163,8 @@ TEST_P(RowCursorFile, LoadsWithItsHotspotAndPointsAlongItsDiagonal)
     EXPECT_EQ(image.pixel(16, 16), 0xFF000000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRows, RowCursorFile,
-                         ::testing::Values(Diagonal::NorthWest, Diagonal::NorthEast));
+INSTANTIATE_TEST_SUITE_P(BothRows, RowCursorFile, ::testing::Values(Diagonal::NorthWest, Diagonal::NorthEast),
+                         [](const auto& info) { return std::string(cardswap::assets::NameOf(info.param)); });
 
 TEST(LoadCursorFile, AMissingOrDamagedFileGivesTheArrow)
 {

@@ -66,9 +66,15 @@ void WhenModal(std::function<void(QWidget*)> act)
 }
 
 struct YesNoCase {
+    const char* name;
     QMessageBox::StandardButton press;
     bool answer;
 };
+
+void PrintTo(const YesNoCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RealYesNo : public ::testing::TestWithParam<YesNoCase> {};
 
@@ -98,8 +104,9 @@ TEST_P(RealYesNo, QuestionBoxWithExactTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, RealYesNo,
-                         ::testing::Values(YesNoCase{QMessageBox::Yes, true},
-                                           YesNoCase{QMessageBox::No, false}));
+                         ::testing::Values(YesNoCase{"Yes", QMessageBox::Yes, true},
+                                           YesNoCase{"No", QMessageBox::No, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RealDialogs, CriticalHasOkOnly)
 {
@@ -125,10 +132,16 @@ TEST(RealDialogs, CriticalHasOkOnly)
 }
 
 struct InputCase {
+    const char* name;
     bool accept;
     QString typed;
     QString answer;
 };
+
+void PrintTo(const InputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RealInputBox : public ::testing::TestWithParam<InputCase> {};
 
@@ -158,7 +171,9 @@ TEST_P(RealInputBox, PromptTitleOfferAndAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RealInputBox,
-                         ::testing::Values(InputCase{true, "Anna", "Anna"}, InputCase{true, "", ""},
-                                           InputCase{false, "Anna", ""}));
+                         ::testing::Values(InputCase{"TypedAndAccepted", true, "Anna", "Anna"},
+                                           InputCase{"EmptyAccepted", true, "", ""},
+                                           InputCase{"Cancelled", false, "Anna", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

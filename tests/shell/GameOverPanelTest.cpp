@@ -10,11 +10,41 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace shell {
+
+// The program's name in the test list and in failure messages.
+static const char* NameOf(Program program)
+{
+    // In the order of the enumeration.
+    static const char* const names[] = {"Pellow",      "PellowOne", "Murrel", "Sorvane",
+                                        "FreeSorvane", "Lattrix",   "Sekkor", "Windral"};
+    return names[static_cast<int>(program)];
+}
+
+static void PrintTo(Program program, std::ostream* os)
+{
+    *os << NameOf(program);
+}
+
+} // namespace shell
+
 using shell::Program;
 using shell::ui::GameOverPanel;
 using shell::ui::GameOverPanelConfigFor;
 
 namespace {
+
+// Cases named by their program.
+struct ByProgram {
+    std::string operator()(const ::testing::TestParamInfo<Program>& info) const
+    {
+        return shell::NameOf(info.param);
+    }
+    template <typename Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const
+    {
+        return shell::NameOf(info.param.program);
+    }
+};
 
 // A panel on a window that is never shown, as the game would have it before its end step.
 struct PanelFixture {
@@ -98,7 +128,8 @@ TEST(GameOverPanelTimer, BlinksUntilOk)
 INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram,
                          ::testing::Values(Program::Pellow, Program::PellowOne, Program::Murrel,
                                            Program::Sorvane, Program::FreeSorvane, Program::Lattrix,
-                                           Program::Sekkor, Program::Windral));
+                                           Program::Sekkor, Program::Windral),
+                         ByProgram());
 
 // OK in a hidden phase: windral starts its next showing with "Game Over!" shown, the others keep
 // the phase and show it after one tick.
@@ -106,6 +137,11 @@ struct OkCase {
     Program program;
     bool shownAtNextShowing;
 };
+
+void PrintTo(const OkCase& c, std::ostream* os)
+{
+    shell::PrintTo(c.program, os);
+}
 
 class OkInHiddenPhase : public ::testing::TestWithParam<OkCase> {};
 
@@ -127,7 +163,8 @@ TEST_P(OkInHiddenPhase, DecidesTheNextShowing)
 
 INSTANTIATE_TEST_SUITE_P(Programs, OkInHiddenPhase,
                          ::testing::Values(OkCase{Program::Windral, true}, OkCase{Program::Pellow, false},
-                                           OkCase{Program::Sorvane, false}, OkCase{Program::Lattrix, false}));
+                                           OkCase{Program::Sorvane, false}, OkCase{Program::Lattrix, false}),
+                         ByProgram());
 
 // The look and the names other code finds the parts by.
 struct LookCase {
@@ -142,6 +179,11 @@ struct LookCase {
     double linePoints;
     const char* ok;
 };
+
+void PrintTo(const LookCase& c, std::ostream* os)
+{
+    shell::PrintTo(c.program, os);
+}
 
 class PanelLook : public ::testing::TestWithParam<LookCase> {};
 
@@ -222,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"Label2(0)", " Score:  00"}, {"Label2(1)", "  Time:  00:00:00"}},
                                "Courier New",
                                12,
-                               "Command1a"}));
+                               "Command1a"}),
+    ByProgram());
 
 TEST(GameOverPanelLayout, PartsSitInsideThePanelInOrder)
 {
@@ -245,6 +288,80 @@ TEST(GameOverPanelLayout, PartsSitInsideThePanelInOrder)
         above = line.bottom();
     }
     EXPECT_LT(above, ok.top());
+}
+
+// The card games' lines as they are written, the score's with its sixteen trailing blanks: the
+// block stands centred by what shows, its blanks kept in the text.
+TEST(GameOverPanelLayout, LinesWithTrailingBlanksStandCentred)
+{
+    PanelFixture f(Program::Pellow);
+    f.panel->resize(4845 / 15, 3075 / 15);
+    const QString score = QStringLiteral("Score:    1") + QString(16, QLatin1Char(' '));
+    const QString time = QStringLiteral("Time:    0:01:15");
+    f.panel->showResult({score, time});
+    EXPECT_EQ(f.panel->line(0)->text(), score);
+    const QRect first = f.panel->line(0)->geometry();
+    const QRect second = f.panel->line(1)->geometry();
+    EXPECT_EQ(first.left(), second.left());
+    // The widest text that shows is the time line: as much room on its left as on its right.
+    const int shown = f.panel->line(1)->fontMetrics().horizontalAdvance(time);
+    const int right = f.panel->width() - (second.left() + shown);
+    EXPECT_GT(second.left(), 10);
+    EXPECT_NEAR(second.left(), right, 2);
+}
+
+} // namespace
+
+namespace {
+
+// sekkor's two panels stand at fixed places in twips in their attempt's colours, and tell their OK.
+TEST(SekkorGameOverPanels, FixedPartsNamesAndOk)
+{
+    struct Expect {
+        int attempt;
+        const char* panel;
+        const char* strip;
+        const char* score;
+        const char* time;
+        QColor colour;
+        int blinkTop;
+    };
+    for (const Expect& e :
+         {Expect{0, "Frame1(0)", "Picture1(2)", "Label5(5)", "Label5(4)", QColor(0, 0, 0xC0), 600},
+          Expect{1, "Frame1(1)", "Picture1(3)", "Label5(6)", "Label5(7)", QColor(0xC0, 0x40, 0), 570}}) {
+        QWidget window;
+        auto* panel = new GameOverPanel(GameOverPanelConfigFor(Program::Sekkor, e.attempt), &window);
+        shell::ui::PlaceTwips(panel, 1000, 1230, 2355, 2085);
+        EXPECT_EQ(panel->objectName(), e.panel);
+        auto* strip = panel->findChild<QWidget*>(QLatin1String(e.strip));
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->geometry(), shell::ui::TwipRect(30, 210, 2295, 315));
+        EXPECT_EQ(strip->palette().color(QPalette::Window), e.colour);
+        auto* block = panel->findChild<QWidget*>(QStringLiteral("Label7(%1)").arg(e.attempt));
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->geometry(), shell::ui::TwipRect(90, 540, 2175, 1485));
+        EXPECT_EQ(panel->line(1)->objectName(), e.score);
+        EXPECT_EQ(panel->line(1)->text(), "000");
+        EXPECT_EQ(panel->line(3)->objectName(), e.time);
+        EXPECT_EQ(panel->line(1)->parentWidget(), strip);
+        EXPECT_EQ(panel->line(2)->geometry(), shell::ui::TwipRect(1020, 30, 405, 255));
+        EXPECT_EQ(panel->blinkLabel()->objectName(), QStringLiteral("Label6(%1)").arg(e.attempt));
+        EXPECT_EQ(panel->blinkLabel()->y(), shell::ui::Px(e.blinkTop));
+        EXPECT_EQ(panel->okButton()->objectName(), QStringLiteral("Command3(%1)").arg(e.attempt));
+        EXPECT_EQ(panel->okButton()->geometry(), shell::ui::TwipRect(750, 1650, 855, 315));
+        EXPECT_EQ(panel->blinkTimer()->objectName(), QStringLiteral("Timer2(%1)").arg(e.attempt));
+
+        int oks = 0;
+        QObject::connect(panel, &GameOverPanel::okPressed, [&oks] { ++oks; });
+        panel->showResult({QStringLiteral("Score:"), QStringLiteral("12"), QStringLiteral("Time:"),
+                           QStringLiteral("00:01:05 ")});
+        EXPECT_EQ(panel->line(3)->text(), "00:01:05 ");
+        panel->okButton()->click();
+        EXPECT_EQ(oks, 1);
+        EXPECT_TRUE(panel->isHidden());
+        EXPECT_FALSE(panel->blinkTimer()->isActive());
+    }
+    EXPECT_FALSE(GameOverPanelConfigFor(Program::Pellow).fixed.has_value());
 }
 
 } // namespace

@@ -44,6 +44,12 @@ struct OpenCase {
     const char* file; // empty: not opened
 };
 
+// The command itself names the case in the test list.
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+    *os << '"' << c.command << '"';
+}
+
 class MciOpen : public ::testing::TestWithParam<OpenCase> {};
 
 TEST_P(MciOpen, PathRunsUpToTheLastType)
@@ -70,13 +76,36 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"opening /x type waveaudio alias v", ""}, OpenCase{"", ""}, OpenCase{"   ", ""},
         OpenCase{"garbage", ""}));
 
-TEST(MciSound, PlaysCountOnlyForTheOpenAlias)
+// A folder holding our silent wave file under the card sound's name.
+class SoundFolder {
+public:
+    explicit SoundFolder(const QString& name = QStringLiteral("cards"))
+    {
+        folder_ = root_.filePath(name);
+        QDir().mkpath(folder_);
+        QFile file(folder_ + "/SOUND112.WAV");
+        if (file.open(QIODevice::WriteOnly))
+            file.write(SilentWave());
+    }
+    std::string openCommand() const
+    {
+        return "open " + (folder_ + "/SOUND112.WAV").toStdString() + " type waveaudio alias voice1";
+    }
+    std::string path() const { return (folder_ + "/SOUND112.WAV").toStdString(); }
+
+private:
+    QTemporaryDir root_;
+    QString folder_;
+};
+
+TEST(MciSound, PlaysCountOnlyForTheOpenAliasWithItsSound)
 {
+    SoundFolder folder;
     MciSound sound;
     sound.send("play voice1 from 0"); // nothing open yet
     EXPECT_EQ(sound.plays(), 0);
 
-    sound.send("open /nowhere/SOUND112.WAV type waveaudio alias voice1");
+    sound.send(folder.openCommand());
     sound.send("play voice1 from 0");
     sound.send("PLAY Voice1 FROM 0");
     sound.send("play voice1");
@@ -86,12 +115,22 @@ TEST(MciSound, PlaysCountOnlyForTheOpenAlias)
     EXPECT_EQ(sound.plays(), 3);
 
     sound.send("close voice2");
-    EXPECT_EQ(sound.openedFile(), "/nowhere/SOUND112.WAV");
+    EXPECT_EQ(sound.openedFile().toStdString(), folder.path());
     sound.send("close voice1");
     EXPECT_EQ(sound.openedFile(), "");
     sound.send("play voice1 from 0");
     EXPECT_EQ(sound.plays(), 3);
     sound.send("close voice1"); // closing twice is harmless
+}
+
+TEST(MciSound, AMissingFileOpensTheAliasSilently)
+{
+    MciSound sound;
+    sound.send("open /nowhere/SOUND112.WAV type waveaudio alias voice1");
+    EXPECT_EQ(sound.openedFile(), "/nowhere/SOUND112.WAV");
+    sound.send("play voice1 from 0");
+    EXPECT_EQ(sound.plays(), 0);
+    EXPECT_EQ(sound.decodes(), 0);
 }
 
 TEST(MciSound, OpenWhileOpenKeepsTheFirstUntilClosed)
@@ -106,30 +145,22 @@ TEST(MciSound, OpenWhileOpenKeepsTheFirstUntilClosed)
     EXPECT_EQ(sound.openedFile(), "/a/TWO.WAV");
 }
 
-TEST(MciSound, RealFileInAFolderWithBlanksPlaysWithoutFault)
+TEST(MciSound, AFolderWithBlanksPlaysEveryDealAndDecodesOnce)
 {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const QString folder = root.filePath("My Card Games");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile file(folder + "/SOUND112.WAV");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(SilentWave());
-    file.close();
-
+    SoundFolder folder(QStringLiteral("My Card Games"));
     MciSound sound;
-    const std::string path = (folder + "/SOUND112.WAV").toStdString();
-    for (int deal = 0; deal < 2; ++deal) {
+    for (int deal = 0; deal < 3; ++deal) {
         sound.send("close voice1");
-        sound.send("open " + path + " type waveaudio alias voice1");
-        EXPECT_EQ(sound.openedFile().toStdString(), path);
+        sound.send(folder.openCommand());
+        EXPECT_EQ(sound.openedFile().toStdString(), folder.path());
         for (int card = 0; card < 5; ++card) {
             sound.send("play voice1 from 0");
             QTest::qWait(5);
         }
     }
     sound.send("close voice1");
-    EXPECT_EQ(sound.plays(), 10);
+    EXPECT_EQ(sound.plays(), 15);
+    EXPECT_EQ(sound.decodes(), 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/resource.h>
 
 using shell::ui::InstantPacer;
 using shell::ui::Pacer;
@@ -138,6 +139,23 @@ TEST(RealPacer, WaitsTheTimeAndKeepsTheLoopTurning)
     EXPECT_GE(waited, 60);
     EXPECT_LT(waited, 1000);
     EXPECT_TRUE(timerRan);
+}
+
+// Voluntary context switches of this thread: each is a sleep that something woke.
+long WakeUps()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+TEST(RealPacer, SleepsThroughThePauseInsteadOfPolling)
+{
+    RealPacer pacer;
+    const long before = WakeUps();
+    pacer.pause(0.3);
+    // Polling every millisecond wakes about 300 times here; a timer once, with a few events around it.
+    EXPECT_LT(WakeUps() - before, 30);
 }
 
 TEST(RealPacer, NothingToWaitForReturnsAtOnce)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lattice {
+
+// A saved game of "Games/<id>.skr": the game identifier, the five settings of NewGameSettings,
+// the step value of every point, the prohibited nozzles, the moves of both attempts and the
+// initial nozzle (0 when there is none).
+struct SavedGame {
+    std::string gameId;
+    std::vector<int> settings;
+    std::vector<int> steps;
+    std::vector<int> prohibited;
+    std::array<std::vector<int>, 2> moves;
+    int initialCell = 0;
+
+    int size() const { return settings.empty() ? 0 : settings[0]; }
+    friend bool operator==(const SavedGame&, const SavedGame&) = default;
+};
+
+// The file's bytes: the identifier as held, the six counts and the initial nozzle in print form,
+// then the items as the lists hold them (settings in decimal, steps "0", points "000"), each on a
+// line of its own ended by CR LF.
+std::string FormatSavedGame(const SavedGame& game);
+
+struct SavedGameParse {
+    std::optional<SavedGame> game;
+    std::string error; // why the file was refused, when it was
+};
+
+// Reads one value per line (leading blanks skipped, the value ending at a comma or the line end)
+// and checks the whole file before it is used: five settings, a size of 4 to 9, one step of 0 to 2
+// for every point of that board, counts of 0 to 32767 with as many lines, prohibited nozzles and
+// moves that are nozzles of the board, no move and no initial nozzle on a prohibited one.
+SavedGameParse ParseSavedGame(std::string_view bytes);
+
+} // namespace lattice

@@ -1,0 +1,275 @@
+#include "SekkorWindowFixture.h"
+
+#include "lattice/ui/AttemptPanel.h"
+#include "lattice/ui/ReplayPanel.h"
+#include "shell/model/Text.h"
+#include "shell/ui/Files.h"
+#include "shell/ui/GameOverPanel.h"
+#include "shell/ui/SavedGameChooser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsEllipseItem>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace lattice::test {
+namespace {
+
+class SekkorFilesTest : public SekkorWindowTest {
+protected:
+    QString text(const QString& name) const { return control<QLabel>(name)->text(); }
+    std::optional<std::string> savedFile(const QString& name) const
+    {
+        return shell::ui::ReadFileBytes(window->gamesFolder() + name);
+    }
+    // Takes the first marked nozzle until the attempt is over.
+    void playToTheEnd()
+    {
+        for (int guard = 0; guard < 400; ++guard) {
+            const int marked = firstMarked();
+            if (marked == 0)
+                return;
+            clickPoint(marked);
+        }
+    }
+    // Open, with the chooser's line of that name chosen and OK pressed.
+    void openThroughChooser(const QString& name)
+    {
+        action(QStringLiteral("mnOpen"))->trigger();
+        QWidget* chooser = window->chooser()->window();
+        ASSERT_NE(chooser, nullptr);
+        auto* list = chooser->findChild<QListWidget*>(QStringLiteral("List1"));
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found.first());
+        chooser->findChild<QPushButton*>(QStringLiteral("Command1(0)"))->click();
+    }
+    void advance(int seconds) { now = shell::DateTime::FromSeconds(now.seconds() + seconds); }
+};
+
+TEST_F(SekkorFilesTest, SaveAsNamesTheFileWithoutTheBlanksAtItsEnds)
+{
+    action(QStringLiteral("mnNew"))->trigger();
+    const QString offered = shell::ui::FromLatin1(window->session().gameId());
+    dialogs.inputAnswers = {QStringLiteral(" ab ")};
+    action(QStringLiteral("mnSaveAs"))->trigger();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "Type Game ID: ");
+    EXPECT_EQ(dialogs.asked[0].title, "Sekkor");
+    EXPECT_EQ(dialogs.asked[0].offered, offered);
+    const auto bytes = savedFile(QStringLiteral("ab.skr"));
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->substr(0, 11), " ab \r\n 5 \r\n");
+    EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), "Game ID:  ab ");
+    // Save writes the same file again under the typed identifier.
+    QFile::remove(window->gamesFolder() + QStringLiteral("ab.skr"));
+    action(QStringLiteral("mnSave"))->trigger();
+    EXPECT_EQ(savedFile(QStringLiteral("ab.skr")), bytes);
+}
+
+TEST_F(SekkorFilesTest, SaveAsBeforeAnyNewWritesSixZeros)
+{
+    dialogs.inputAnswers = {QStringLiteral("first")};
+    action(QStringLiteral("mnSaveAs"))->trigger();
+    EXPECT_EQ(dialogs.asked.at(0).offered, "");
+    EXPECT_EQ(savedFile(QStringLiteral("first.skr")), "first\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+}
+
+TEST_F(SekkorFilesTest, SaveWithoutAnIdentifierDoesNothing)
+{
+    action(QStringLiteral("mnSave"))->trigger();
+    EXPECT_FALSE(QDir(window->gamesFolder()).exists());
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), "GameID:");
+}
+
+TEST_F(SekkorFilesTest, NamesThatLeaveTheFolderOrCannotBeKeptAreRefused)
+{
+    action(QStringLiteral("mnNew"))->trigger();
+    const QString status = action(QStringLiteral("mnuID"))->text();
+    const std::string id = window->session().gameId();
+    for (const QString& name : {QStringLiteral("../x"), QStringLiteral("a\\b"), QStringLiteral("a\tb"),
+                                QStringLiteral(".."), QStringLiteral("a..b"), QStringLiteral("\u0416")}) {
+        dialogs.asked.clear();
+        dialogs.inputAnswers = {name};
+        action(QStringLiteral("mnSaveAs"))->trigger();
+        ASSERT_EQ(dialogs.asked.size(), 2u) << name.toStdString();
+        EXPECT_EQ(dialogs.asked[1].kind, "critical");
+    }
+    EXPECT_EQ(window->session().gameId(), id);
+    EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), status);
+    EXPECT_EQ(QDir(window->gamesFolder()).entryList(QDir::Files), QStringList{"hsA.eee"});
+    EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/x.skr")));
+}
+
+TEST_F(SekkorFilesTest, AFailedWriteSaysSoAndKeepsTheGame)
+{
+    // A file where the saved-games folder should be.
+    QDir(window->gamesFolder()).removeRecursively();
+    QFile blocker(folder.path() + QStringLiteral("/Games"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    action(QStringLiteral("mnNew"))->trigger();
+    const std::string id = window->session().gameId();
+    dialogs.inputAnswers = {QStringLiteral("other")};
+    action(QStringLiteral("mnSaveAs"))->trigger();
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked[1].kind, "critical");
+    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("other.skr")));
+    EXPECT_EQ(window->session().gameId(), id);
+    EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), "GameID:  " + shell::ui::FromLatin1(id));
+}
+
+TEST_F(SekkorFilesTest, AnAttemptEndsWithItsPanelAndOkBringsTheScoreBack)
+{
+    action(QStringLiteral("mnNew"))->trigger();
+    EXPECT_TRUE(window->clock(0)->isActive());
+    EXPECT_FALSE(window->clock(1)->isActive());
+    advance(65);
+    playToTheEnd();
+    const int score = window->session().moveCount();
+    ASSERT_GT(score, 1);
+    shell::ui::GameOverPanel* panel = window->gameOverPanel(0);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(window->attemptPanel(0)->isVisible());
+    EXPECT_EQ(text(QStringLiteral("Label5(5)")), QString::number(score));
+    EXPECT_EQ(text(QStringLiteral("Label5(4)")), "00:01:05 ");
+    EXPECT_EQ(panel->blinkLabel()->objectName(), "Label6(0)");
+    EXPECT_TRUE(panel->blinkTimer()->isActive());
+    EXPECT_FALSE(window->clock(0)->isActive());
+
+    // About now starts no clock, and the blink goes on.
+    action(QStringLiteral("mnuAbout"))->trigger();
+    EXPECT_FALSE(window->clock(0)->isActive());
+    EXPECT_FALSE(window->clock(1)->isActive());
+    EXPECT_TRUE(panel->blinkTimer()->isActive());
+
+    control<QPushButton>(QStringLiteral("Command3(0)"))->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->blinkTimer()->isActive());
+    EXPECT_TRUE(window->attemptPanel(0)->isVisible());
+}
+
+TEST_F(SekkorFilesTest, AboutBeforeAnyNewStartsNoClock)
+{
+    action(QStringLiteral("mnuAbout"))->trigger();
+    EXPECT_FALSE(window->clock(0)->isActive());
+    EXPECT_FALSE(window->clock(1)->isActive());
+}
+
+TEST_F(SekkorFilesTest, SwitchingStopsTheOtherClockAndPutsTheBoardBack)
+{
+    action(QStringLiteral("mnNew"))->trigger();
+    const int initial = window->session().game().initialCell();
+    clickPoint(initial);
+    clickPoint(firstMarked());
+    advance(30);
+    window->clockTick(0);
+    EXPECT_EQ(text(QStringLiteral("Label5(0)")), "2");
+    EXPECT_EQ(text(QStringLiteral("Label5(1)")), "00:00:30 ");
+
+    QTest::mouseClick(control<QRadioButton>(QStringLiteral("Option1(1)")), Qt::LeftButton);
+    EXPECT_FALSE(control<QRadioButton>(QStringLiteral("Option1(0)"))->isChecked());
+    EXPECT_FALSE(window->clock(0)->isActive());
+    EXPECT_TRUE(window->clock(1)->isActive());
+    EXPECT_EQ(window->session().moveCount(), 0);
+    EXPECT_TRUE(window->board()->shape3(initial)->isVisible());
+    EXPECT_EQ(window->session().game().moves(0).size(), 2u);
+    EXPECT_EQ(text(QStringLiteral("Label5(0)")), "2");
+    advance(1);
+    window->clockTick(1);
+    EXPECT_EQ(text(QStringLiteral("Label5(3)")), "0");
+    EXPECT_EQ(text(QStringLiteral("Label5(2)")), "00:00:01 ");
+
+    // Its own button again changes nothing.
+    clickPoint(initial);
+    QTest::mouseClick(control<QRadioButton>(QStringLiteral("Option1(1)")), Qt::LeftButton);
+    EXPECT_EQ(window->session().moveCount(), 1);
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("Option1(1)"))->isChecked());
+
+    // Back to Min: its list starts again, Max keeps its move.
+    QTest::mouseClick(control<QRadioButton>(QStringLiteral("Option1(0)")), Qt::LeftButton);
+    EXPECT_TRUE(window->session().game().moves(0).empty());
+    EXPECT_EQ(window->session().game().moves(1).size(), 1u);
+}
+
+TEST_F(SekkorFilesTest, SwitchingWithoutAnInitialNozzleOnlyRestartsClockAndList)
+{
+    action(QStringLiteral("mnuInit(1)"))->trigger();
+    action(QStringLiteral("mnNew"))->trigger();
+    QTest::mouseClick(control<QRadioButton>(QStringLiteral("Option1(1)")), Qt::LeftButton);
+    EXPECT_TRUE(window->clock(1)->isActive());
+    EXPECT_EQ(window->session().game().initialCell(), 0);
+    EXPECT_TRUE(window->session().game().awaitingInitialPick());
+    EXPECT_EQ(firstMarked(), 0);
+}
+
+TEST_F(SekkorFilesTest, ASavedGameOpensThroughTheChooserAndReplaysToTheSameScore)
+{
+    action(QStringLiteral("mnNew"))->trigger();
+    playToTheEnd();
+    const int score = window->session().moveCount();
+    control<QPushButton>(QStringLiteral("Command3(0)"))->click();
+    dialogs.inputAnswers = {QStringLiteral("kept")};
+    action(QStringLiteral("mnSaveAs"))->trigger();
+    const auto saved = savedFile(QStringLiteral("kept.skr"));
+    ASSERT_TRUE(saved.has_value());
+
+    action(QStringLiteral("mnuProh(1)"))->trigger();
+    action(QStringLiteral("mnOp(0)"))->trigger();
+    action(QStringLiteral("mnNew"))->trigger();
+    openThroughChooser(QStringLiteral("kept"));
+    EXPECT_EQ(window->session().boardSize(), 7);
+    EXPECT_TRUE(action(QStringLiteral("mnOp(3)"))->isChecked());
+    EXPECT_TRUE(action(QStringLiteral("mnuProh(0)"))->isChecked());
+    EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), "GameID:  kept");
+    ui::ReplayPanel* replay = window->replayPanel(0);
+    EXPECT_TRUE(replay->isVisible());
+    EXPECT_FALSE(window->replayPanel(1)->isVisible());
+    EXPECT_EQ(replay->text()->text(), QStringLiteral(" 0 of %1").arg(score));
+    EXPECT_EQ(replay->slider()->maximum(), score);
+    EXPECT_EQ(window->session().moveCount(), 0);
+    // Save right after Open: no moves.
+    action(QStringLiteral("mnSave"))->trigger();
+    EXPECT_NE(savedFile(QStringLiteral("kept.skr")), saved);
+
+    replay->slider()->setValue(1);
+    EXPECT_EQ(replay->text()->text(), QStringLiteral("1 of %1").arg(score));
+    for (int v = 2; v <= score; ++v)
+        replay->slider()->setValue(v);
+    EXPECT_EQ(window->session().moveCount(), score);
+    EXPECT_TRUE(window->gameOverPanel(0)->isVisible());
+    EXPECT_EQ(text(QStringLiteral("Label5(5)")), QString::number(score));
+    // What was replayed saves as it was played.
+    action(QStringLiteral("mnSave"))->trigger();
+    EXPECT_EQ(savedFile(QStringLiteral("kept.skr")), saved);
+}
+
+TEST_F(SekkorFilesTest, ADamagedFileIsRefusedAndTheGameStays)
+{
+    action(QStringLiteral("mnNew"))->trigger();
+    clickPoint(window->session().game().initialCell());
+    const std::string id = window->session().gameId();
+    QFile bad(window->gamesFolder() + QStringLiteral("bad.skr"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("bad\r\n 5 \r\n 113 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n12\r\n");
+    bad.close();
+    action(QStringLiteral("mnOp(0)"))->trigger();
+    openThroughChooser(QStringLiteral("bad"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, "critical");
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("bad.skr")));
+    EXPECT_EQ(window->session().gameId(), id);
+    EXPECT_EQ(window->session().moveCount(), 1);
+    EXPECT_EQ(window->board()->pointCount(), 323);
+    EXPECT_TRUE(action(QStringLiteral("mnOp(0)"))->isChecked());
+}
+
+} // namespace
+} // namespace lattice::test
