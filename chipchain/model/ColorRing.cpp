@@ -78,12 +78,32 @@ bool IsRingPick(double x, double y)
     return d >= 375 && d <= 1125;
 }
 
-std::array<MarkerPlace, 4> MarkerPlaces(double x, double y)
+std::array<ShapePlace, 4> MarkerPlaces(double x, double y)
 {
     return {{{x - 22, y + 45, 45, 90},
              {x - 22, y - 135, 45, 90},
              {x - 112, y - 22, 75, 45},
              {x + 38, y - 22, 75, 45}}};
+}
+
+namespace {
+
+ShapePlace CircleIn(const ShapePlace& box)
+{
+    const double side = std::min(box.width, box.height);
+    return {box.left + (box.width - side) / 2, box.top + (box.height - side) / 2, side, side};
+}
+
+} // namespace
+
+ShapePlace LiveDisc()
+{
+    return CircleIn({870, 780, 795, 825});
+}
+
+ShapePlace ChosenDisc()
+{
+    return CircleIn({2310, 3060, 735, 705});
 }
 
 const std::array<Rgb, 48>& PaletteColors()

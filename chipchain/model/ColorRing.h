@@ -32,14 +32,21 @@ Rgb RingPixel(int x, int y);
 // A press is a pick on the ring from 375 to 1125 twips from its centre (1245, 1200).
 bool IsRingPick(double x, double y);
 
-// The four marker bars Shape3(0) to Shape3(3) around a picked point: below, above, left, right.
-struct MarkerPlace {
+// Where a shape of the dialog stands.
+struct ShapePlace {
     double left;
     double top;
     double width;
     double height;
 };
-std::array<MarkerPlace, 4> MarkerPlaces(double x, double y);
+
+// The four marker bars Shape3(0) to Shape3(3) around a picked point: below, above, left, right.
+std::array<ShapePlace, 4> MarkerPlaces(double x, double y);
+
+// The discs Shape1 (the live colour over the ring's hole) and Shape2 (the chosen colour): each a
+// circle as wide as the smaller side of its box, centred in it.
+ShapePlace LiveDisc();
+ShapePlace ChosenDisc();
 
 // The 48 palette swatches Label7(0) to Label7(47), item 8 x row + column.
 const std::array<Rgb, 48>& PaletteColors();

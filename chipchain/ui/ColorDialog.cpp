@@ -22,8 +22,6 @@ using shell::ui::ColorValue;
 using shell::ui::PlaceTwips;
 
 constexpr std::int32_t SystemWindowBackground = -2147483643; // &H80000005
-constexpr double Shape1Box[4] = {870, 780, 795, 825};
-constexpr double Shape2Box[4] = {2310, 3060, 735, 705};
 
 QImage DrawRing()
 {
@@ -45,9 +43,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, dou
     return label;
 }
 
-QRect Box(const double (&box)[4])
+QRect Box(const ShapePlace& place)
 {
-    return shell::ui::TwipRect(box[0], box[1], box[2], box[3]);
+    return shell::ui::TwipRect(place.left, place.top, place.width, place.height);
 }
 
 } // namespace
@@ -290,33 +288,46 @@ void ColorDialog::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ColorValue(static_cast<unsigned>(shape1_)));
-    painter.drawEllipse(Box(Shape1Box));
+    painter.drawEllipse(Box(LiveDisc()));
     painter.setBrush(ColorValue(static_cast<unsigned>(shape2_)));
-    painter.drawEllipse(Box(Shape2Box));
+    painter.drawEllipse(Box(ChosenDisc()));
     if (!markersShown_)
         return;
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QColor marker = ColorValue(static_cast<unsigned>(marker_));
     painter.setPen(marker);
     painter.setBrush(marker);
-    for (const MarkerPlace& m : markers_)
-        painter.drawRect(shell::ui::TwipRect(m.left, m.top, m.width, m.height));
+    for (const ShapePlace& m : markers_)
+        painter.drawRect(Box(m));
 }
 
 void ColorDialog::mousePressEvent(QMouseEvent* event)
 {
+    // Only the surface itself picks: a press on a control (a palette swatch, a readout, the
+    // palette's frame) is that control's, and so is the drag and the release that follow it.
+    if (!pressOnSurface_) {
+        if (childAt(event->position().toPoint()))
+            return;
+        pressOnSurface_ = true;
+    }
     const QPointF at = event->position() * shell::ui::TwipsPerPixel;
     ringMouse(static_cast<int>(event->button()), at.x(), at.y(), true, false);
 }
 
 void ColorDialog::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!pressOnSurface_)
+        return;
     const QPointF at = event->position() * shell::ui::TwipsPerPixel;
     ringMouse(static_cast<int>(event->buttons()), at.x(), at.y(), false, false);
 }
 
 void ColorDialog::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!pressOnSurface_)
+        return;
+    if (event->buttons() == Qt::NoButton)
+        pressOnSurface_ = false;
     const QPointF at = event->position() * shell::ui::TwipsPerPixel;
     ringMouse(static_cast<int>(event->button()), at.x(), at.y(), false, true);
 }

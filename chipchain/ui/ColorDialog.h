@@ -31,7 +31,7 @@ public:
     std::int32_t chosenColor() const { return shape2_; } // Shape2, what OK takes
     std::int32_t markerColor() const { return marker_; } // Shape3(0) to (3)
     bool markersVisible() const { return markersShown_; }
-    const std::array<MarkerPlace, 4>& markerPlaces() const { return markers_; }
+    const std::array<ShapePlace, 4>& markerPlaces() const { return markers_; }
     const QImage& ring() const { return ring_; }
 
     QScrollBar* pointX() const { return hScroll1_; }
@@ -74,7 +74,8 @@ private:
     std::int32_t shape2_;
     std::int32_t marker_ = 0;
     bool markersShown_ = true;
-    std::array<MarkerPlace, 4> markers_;
+    bool pressOnSurface_ = false; // the buttons went down on the surface, not on a control
+    std::array<ShapePlace, 4> markers_;
     QScrollBar* hScroll1_ = nullptr;
     QScrollBar* vScroll3_ = nullptr;
     std::array<QScrollBar*, 3> vScroll2_{};

@@ -4,6 +4,7 @@
 #include "chipchain/ui/SwatchLabel.h"
 #include "shell/ui/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,12 +43,24 @@ QFont LabelFont()
     return shell::ui::WidgetFont(QStringLiteral("Courier New"), 8.25, true);
 }
 
+// The frames' colours are their captions' alone: what stands in a frame keeps the usual text and
+// border colour, greyed when disabled, instead of taking the caption's.
+void KeepOwnTextColour(QWidget* widget)
+{
+    const QPalette usual = QApplication::palette(widget);
+    QPalette look = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        look.setColor(group, QPalette::WindowText, usual.color(group, QPalette::WindowText));
+    widget->setPalette(look);
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(LabelFont());
+    KeepOwnTextColour(label);
     return label;
 }
 
@@ -109,6 +122,7 @@ void OptionsDialog::createControls()
         label6_[static_cast<std::size_t>(i)] = box;
 
         auto* bar = new QScrollBar(Qt::Vertical, frame);
+        KeepOwnTextColour(bar);
         bar->setObjectName(QStringLiteral("VScroll1(%1)").arg(i));
         bar->setRange(-row.range.maximum, -row.range.minimum);
         bar->setValue(-row.design);
@@ -126,6 +140,7 @@ void OptionsDialog::createControls()
         QLabel* name = MakeLabel(chips, QStringLiteral("Label3(%1)").arg(k), chipNames[k]);
         PlaceTwips(name, 90, 630 + 270 * k, chipWidths[k], 225);
         auto* swatch = new SwatchLabel(QStringLiteral("Label4(%1)").arg(k), chips);
+        KeepOwnTextColour(swatch);
         swatch->setColor(defaults[static_cast<std::size_t>(ChipFillItem + k)]);
         PlaceTwips(swatch, 1140, 600 + 270 * k, 315, 225);
         connect(swatch, &SwatchLabel::clicked, this, [this, k] { clickChipSwatch(k); });
@@ -142,6 +157,7 @@ void OptionsDialog::createControls()
         PlaceTwips(caption, 150 + 840 * column, 660 + 300 * place, 345, 225);
         label2_[static_cast<std::size_t>(k)] = caption;
         auto* swatch = new SwatchLabel(QStringLiteral("Label1(%1)").arg(k), deck);
+        KeepOwnTextColour(swatch);
         swatch->setColor(defaults[static_cast<std::size_t>(k + 1)]);
         PlaceTwips(swatch, 510 + 840 * column, 630 + 300 * place, 315, 285);
         connect(swatch, &SwatchLabel::clicked, this, [this, k] { clickDeckSwatch(k); });
@@ -170,8 +186,9 @@ void OptionsDialog::load(const Parms& parms, QPoint topLeft)
     for (int k = 0; k < 2; ++k)
         setChipColor(k, parms.colors[static_cast<std::size_t>(ChipFillItem + k)]);
     enableDeckSwatches(valueBox(3)->text().toInt());
-    show();
+    // Placed before it is shown, so that the place is that of its frame, as the main window's is.
     move(topLeft);
+    show();
     raise();
     activateWindow();
 }

@@ -1,6 +1,7 @@
 // lattrix: the chip-chain puzzle.
 #include "chipchain/ui/LattrixWindow.h"
 #include "shell/ui/ProgramIcon.h"
+#include "shell/ui/QuitWithLastWindow.h"
 
 #include <QApplication>
 
@@ -8,6 +9,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setWindowIcon(shell::ui::ProgramIcon(shell::Program::Lattrix));
+    // Closing the main window leaves the rules viewer and the About box open until they close.
+    shell::ui::QuitWithLastWindow(app);
     chipchain::ui::LattrixWindow window;
     window.start();
     return app.exec();

@@ -36,11 +36,20 @@ TEST(ColorValues, ComponentsInverseAndPalette)
     EXPECT_EQ(Inverse({255, 0, 0}), (Rgb{0, 255, 255}));
     EXPECT_EQ(PaletteColors()[17], (Rgb{255, 0, 0}));
     EXPECT_EQ(PaletteColors()[47], (Rgb{64, 0, 64}));
-    const std::array<MarkerPlace, 4> m = MarkerPlaces(1000, 1000);
+    const std::array<ShapePlace, 4> m = MarkerPlaces(1000, 1000);
     EXPECT_EQ(m[0].top, 1045);
     EXPECT_EQ(m[1].top, 865);
     EXPECT_EQ(m[2].left, 888);
     EXPECT_EQ(m[3].left, 1038);
+}
+
+TEST(ColorDiscs, AreCirclesCentredInTheirBoxes)
+{
+    const auto place = [](const ShapePlace& p) {
+        return std::array<double, 4>{p.left, p.top, p.width, p.height};
+    };
+    EXPECT_EQ(place(LiveDisc()), (std::array<double, 4>{870, 795, 795, 795}));     // box 795 x 825
+    EXPECT_EQ(place(ChosenDisc()), (std::array<double, 4>{2325, 3060, 705, 705})); // box 735 x 705
 }
 
 TEST(SwatchBorders, TheSwatchBeingEditedLosesItsBorder)

@@ -7,7 +7,9 @@
 #include "shell/ui/Files.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -56,11 +58,22 @@ protected:
         const double w = board().cellSize();
         return window->boardView()->viewportPoint((col + 0.5) * w, (row + 0.5) * w);
     }
+    // The pointer over a cell with no button held. The event goes straight to the board: moved
+    // through the cursor, it would be lost where the cursor stands there already, and land on
+    // whatever window of an earlier test lies under it.
+    void hover(int row, int col) const
+    {
+        QWidget* viewport = window->boardView()->viewport();
+        const QPoint at = cellPoint(row, col);
+        QMouseEvent over(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &over);
+    }
     // The pointer comes over the cell first, as a player's does, so that the number under it
     // hides and the press lands on the board box.
     void press(int row, int col, Qt::KeyboardModifiers keys = {}) const
     {
-        QTest::mouseMove(window->boardView()->viewport(), cellPoint(row, col));
+        hover(row, col);
         QTest::mousePress(window->boardView()->viewport(), Qt::LeftButton, keys, cellPoint(row, col));
     }
     void release(int row, int col, Qt::KeyboardModifiers keys = {}) const

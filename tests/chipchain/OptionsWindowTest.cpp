@@ -5,7 +5,9 @@
 #include "chipchain/ui/OptionsDialog.h"
 #include "chipchain/ui/SwatchLabel.h"
 
+#include <QApplication>
 #include <QGraphicsRectItem>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -64,6 +66,31 @@ TEST_F(OptionsWindow, OpensFilledFromTheFileOrItsDefaults)
     EXPECT_EQ(values(options), (QStringList{"30", "10", "10", "2"}));
     EXPECT_EQ(options->deckColor(0), 255);
     EXPECT_EQ(options->deckColor(1), 65535);
+}
+
+TEST_F(OptionsWindow, TheFramesColourTheirCaptionsAndNothingInThem)
+{
+    ui::OptionsDialog* options = openOptions();
+    const QColor usual = QApplication::palette(options).color(QPalette::Active, QPalette::WindowText);
+    const struct {
+        const char* frame;
+        QColor caption;
+        const char* inside;
+    } frames[] = {{"Frame3", QColor(0, 128, 0), "Label5(0)"},
+                  {"Frame1", QColor(0, 0, 192), "Label3(0)"},
+                  {"Frame6", QColor(192, 0, 0), "Label2(0)"}};
+    for (const auto& f : frames) {
+        auto* frame = options->findChild<QGroupBox*>(QLatin1String(f.frame));
+        EXPECT_EQ(frame->palette().color(QPalette::WindowText), f.caption) << f.frame;
+        auto* label = frame->findChild<QLabel*>(QLatin1String(f.inside));
+        EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), usual) << f.inside;
+    }
+    EXPECT_EQ(options->valueBox(3)->palette().color(QPalette::Active, QPalette::WindowText), usual);
+    EXPECT_EQ(options->deckSwatch(9)->palette().color(QPalette::Active, QPalette::WindowText), usual);
+    EXPECT_EQ(options->scrollBar(0)->palette().color(QPalette::Active, QPalette::WindowText), usual);
+    // A caption of a colour not in use is greyed as any disabled label.
+    EXPECT_EQ(options->deckCaption(9)->palette().color(QPalette::Disabled, QPalette::WindowText),
+              QApplication::palette(options).color(QPalette::Disabled, QPalette::WindowText));
 }
 
 TEST_F(OptionsWindow, OkWritesTheSeventeenLinesWithLineFiveFromTheStoreAndStartsAGame)
@@ -154,6 +181,12 @@ TEST_F(OptionsWindow, TheRingPicksTheColourUnderThePointer)
     EXPECT_TRUE(colors->markersVisible());
     EXPECT_EQ(colors->markerPlaces()[0].top, 1245);
 
+    // The same with the mouse on the surface.
+    colors->clickPalette(0);
+    QTest::mousePress(colors, Qt::LeftButton, {}, QPoint(133, 80));
+    QTest::mouseRelease(colors, Qt::LeftButton, {}, QPoint(133, 80));
+    EXPECT_EQ(colors->chosenColor(), 255);
+
     // Beside the ring only the flag is set; another button does nothing.
     colors->ringMouse(1, 1245 + 374.9, 1200, false, true);
     colors->ringMouse(2, 1245 + 600, 1200, false, true);
@@ -177,7 +210,10 @@ TEST_F(OptionsWindow, ThePaletteAndTheBarsSetTheChosenColour)
     EXPECT_FALSE(colors->markersVisible());
     EXPECT_EQ(colors->liveColor(), SystemButtonFace);
 
-    colors->clickPalette(20); // (0, 255, 0)
+    // With the mouse: the clicks on the swatch and on a readout are theirs, not the ring's.
+    QTest::mouseClick(colors->paletteSwatch(20), Qt::LeftButton); // (0, 255, 0)
+    QTest::mouseClick(colors->readout(1), Qt::LeftButton);
+    EXPECT_EQ(colors->chosenColor(), ColorOf({0, 255, 0}));
     colors->rgbBar(0)->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(colors->chosenColor(), ColorOf({1, 255, 0}));
 

@@ -3,11 +3,9 @@
 #include "chipchain/model/SavedGameFile.h"
 #include "chipchain/ui/SavedGames.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -62,19 +60,12 @@ protected:
         QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("Command1(0)")), Qt::LeftButton);
     }
     // Chip 3 of the start arch of 12 x 12 steps down onto the bottom row, a move the rule always
-    // allows. The pointer comes over the chip first, so that its number hides and the press lands
-    // on the board; the move goes straight to the board, since the pointer may stand there already
-    // or another test's window may lie over it.
+    // allows.
     void stepDown() const
     {
-        QWidget* viewport = window->boardView()->viewport();
-        const QPoint from = cellPoint(10, 5);
-        QMouseEvent over(QEvent::MouseMove, from, viewport->mapToGlobal(from), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(viewport, &over);
-        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-        QTest::mouseMove(viewport, cellPoint(11, 5));
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, cellPoint(11, 5));
+        press(10, 5);
+        QTest::mouseMove(window->boardView()->viewport(), cellPoint(11, 5));
+        release(11, 5);
         ASSERT_EQ(board().Steps, 1);
     }
     // The scroll bar's arrows.
