@@ -163,6 +163,13 @@ void GameOverPanel::layoutParts()
 {
     if (config_.fixed)
         return; // every part stands where the layout puts it
+    if (config_.places) {
+        Place(blink_, config_.places->blink);
+        for (std::size_t i = 0; i < lines_.size() && i < config_.places->lines.size(); ++i)
+            Place(lines_[i], config_.places->lines[i]);
+        Place(ok_, config_.places->ok);
+        return;
+    }
 
     const int w = width();
     const int h = height();

@@ -60,6 +60,15 @@ struct GameOverPanelConfig {
         double okPoints; // Courier New, bold
     };
     std::optional<FixedLayout> fixed = std::nullopt;
+
+    // Where the window lays out "Game Over!", the result lines (one each) and OK, in twips inside
+    // the panel (lattrix's and windral's). Without it they follow the panel's size.
+    struct PartPlaces {
+        QRectF blink;
+        std::vector<QRectF> lines;
+        QRectF ok;
+    };
+    std::optional<PartPlaces> places = std::nullopt;
 };
 
 // panel: sekkor has one for each attempt, 0 ("Min") and 1 ("Max"); the other programs one.

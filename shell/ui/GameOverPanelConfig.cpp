@@ -103,7 +103,11 @@ GameOverPanelConfig GameOverPanelConfigFor(shell::Program program, int panel)
                 15.75,
                 QStringLiteral("Command2"),
                 QStringLiteral("Timer4"),
-                false};
+                false,
+                std::nullopt,
+                GameOverPanelConfig::PartPlaces{QRectF(150, 0, 4755, 1155),
+                                                {QRectF(930, 1110, 3735, 465), QRectF(960, 1500, 3465, 465)},
+                                                QRectF(1860, 2040, 1095, 495)}};
     case Program::Windral:
         return {QStringLiteral("Picture4"),
                 0x808000,
@@ -116,7 +120,11 @@ GameOverPanelConfig GameOverPanelConfigFor(shell::Program program, int panel)
                 12,
                 QStringLiteral("Command1a"),
                 QStringLiteral("Timer4"),
-                true};
+                true,
+                std::nullopt,
+                GameOverPanelConfig::PartPlaces{QRectF(-210, 0, 4935, 765),
+                                                {QRectF(990, 810, 2835, 285), QRectF(960, 1140, 2835, 285)},
+                                                QRectF(1950, 1500, 1095, 375)}};
     case Program::Sekkor:
         return SekkorPanel(panel);
     }

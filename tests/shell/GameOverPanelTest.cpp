@@ -310,6 +310,30 @@ TEST(GameOverPanelLayout, LinesWithTrailingBlanksStandCentred)
     EXPECT_NEAR(second.left(), right, 2);
 }
 
+// lattrix and windral lay their panel's parts out at places of their own, whatever the lines say.
+TEST(GameOverPanelLayout, LattrixAndWindralPartsStandAtTheirPlaces)
+{
+    struct Expect {
+        Program program;
+        QRect blink, score, time, ok;
+    };
+    using shell::ui::TwipRect;
+    const Expect cases[] = {
+        {Program::Lattrix, TwipRect(150, 0, 4755, 1155), TwipRect(930, 1110, 3735, 465),
+         TwipRect(960, 1500, 3465, 465), TwipRect(1860, 2040, 1095, 495)},
+        {Program::Windral, TwipRect(-210, 0, 4935, 765), TwipRect(990, 810, 2835, 285),
+         TwipRect(960, 1140, 2835, 285), TwipRect(1950, 1500, 1095, 375)},
+    };
+    for (const Expect& c : cases) {
+        PanelFixture f(c.program);
+        f.panel->showResult({QStringLiteral("Score (Steps): 42"), QStringLiteral("Time: 00:05:07")});
+        EXPECT_EQ(f.panel->blinkLabel()->geometry(), c.blink) << shell::NameOf(c.program);
+        EXPECT_EQ(f.panel->line(0)->geometry(), c.score) << shell::NameOf(c.program);
+        EXPECT_EQ(f.panel->line(1)->geometry(), c.time) << shell::NameOf(c.program);
+        EXPECT_EQ(f.panel->okButton()->geometry(), c.ok) << shell::NameOf(c.program);
+    }
+}
+
 } // namespace
 
 namespace {
