@@ -5,6 +5,7 @@
 #include "chipchain/ui/StatusStrip.h"
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
+#include "support/DataFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,7 @@
 // files in a folder of its own and every dialog answered by a script.
 namespace chipchain::test {
 
-class LattrixWindowTest : public ::testing::Test {
+class LattrixWindowTest : public ::testing::Test, protected test_support::DataFolder {
 protected:
     void SetUp() override
     {
@@ -81,17 +82,6 @@ protected:
         QTest::mouseRelease(window->boardView()->viewport(), Qt::LeftButton, keys, cellPoint(row, col));
     }
 
-    QString path(const char* name) const { return folder.filePath(QLatin1String(name)); }
-    std::optional<std::string> fileText(const char* name) const
-    {
-        return shell::ui::ReadFileBytes(path(name));
-    }
-    void writeFile(const char* name, const std::string& bytes) const
-    {
-        ASSERT_TRUE(shell::ui::WriteFileAtomically(path(name), bytes));
-    }
-
-    QTemporaryDir folder;
     shell::ui::ScriptedDialogs dialogs;
     shell::DateTime now = shell::DateTime::FromParts(2024, 3, 9, 14, 5, 30);
     shell::FixedRandom random{{0.1, 0.5, 0.9, 0.3, 0.7}};

@@ -5,6 +5,7 @@
 #include "numberline/ui/NumberLineWindow.h"
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
+#include "support/DataFolder.h"
 
 #include <QAction>
 #include <QGraphicsEllipseItem>
@@ -22,7 +23,7 @@
 // New then deals the identity board, which is at its minimum.
 namespace numberline::test {
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test, protected test_support::DataFolder {
 protected:
     explicit WindowTest(Variant variant = Variant::Sorvane)
         : variant_(variant)
@@ -67,13 +68,6 @@ protected:
     }
     void clickWidget(const char* name) const { QTest::mouseClick(find(QLatin1String(name)), Qt::LeftButton); }
 
-    QString path(const char* name) const { return folder.filePath(QLatin1String(name)); }
-    void writeFile(const char* name, const std::string& bytes) const
-    {
-        ASSERT_TRUE(shell::ui::WriteFileAtomically(path(name), bytes));
-    }
-
-    QTemporaryDir folder;
     shell::ui::ScriptedDialogs dialogs;
     shell::DateTime now = shell::DateTime::FromParts(2005, 2, 19, 14, 37, 5);
     shell::FixedRandom random{{0.37}};
