@@ -6,6 +6,7 @@
 #include "cardswap/ui/PlayForm.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/Pacer.h"
+#include "support/DataFolder.h"
 
 #include <QAction>
 #include <QGraphicsView>
@@ -36,7 +37,7 @@ struct HookedPacer : shell::ui::InstantPacer {
     std::function<void()> onPause;
 };
 
-class CardWindowTest : public ::testing::Test {
+class CardWindowTest : public ::testing::Test, protected test_support::DataFolder {
 protected:
     explicit CardWindowTest(Edition edition)
         : edition_(edition)
@@ -98,17 +99,6 @@ protected:
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), "play voice1 from 0"));
     }
 
-    QString path(const char* name) const { return folder.filePath(QLatin1String(name)); }
-    std::optional<std::string> fileText(const char* name) const
-    {
-        return shell::ui::ReadFileBytes(path(name));
-    }
-    void writeFile(const char* name, const std::string& bytes) const
-    {
-        ASSERT_TRUE(shell::ui::WriteFileAtomically(path(name), bytes));
-    }
-
-    QTemporaryDir folder;
     HookedPacer pacer;
     std::vector<std::string> sounds;
     shell::DateTime now = shell::DateTime::FromParts(2024, 3, 9, 14, 5, 30);
