@@ -4,6 +4,7 @@
 #include "cardswap/ui/HistoryPanel.h"
 #include "cardswap/ui/NickNameBox.h"
 #include "shell/ui/Dialogs.h"
+#include "support/InstalledDialogs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,10 +19,7 @@ protected:
     DataFilesWindow()
         : CardWindowTest(Edition::Murrel)
     {
-        shell::ui::Dialogs::install(&dialogs);
     }
-    ~DataFilesWindow() override { shell::ui::Dialogs::install(nullptr); }
-
     // A folder in place of the file: there, but no file to read, and nothing can replace it.
     void blockFile(const char* name) const { ASSERT_TRUE(QDir(folder.path()).mkdir(QLatin1String(name))); }
     bool blocked(const char* name) const { return QFileInfo(path(name)).isDir(); }
@@ -43,7 +41,7 @@ protected:
         }
     }
 
-    shell::ui::ScriptedDialogs dialogs;
+    test_support::InstalledDialogs dialogs;
 };
 
 TEST_F(DataFilesWindow, UnreadableFilesAreSaidAtStartAndNeverWrittenOver)

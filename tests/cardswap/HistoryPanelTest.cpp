@@ -4,6 +4,7 @@
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/Twips.h"
+#include "support/InstalledDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,12 +73,9 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         appDir = dir.path() + QLatin1Char('/');
-        shell::ui::Dialogs::install(&dialogs);
         frame1.resize(800, 600);
         frame1.show();
     }
-    void TearDown() override { shell::ui::Dialogs::install(nullptr); }
-
     HistoryPanel* makePanel(Edition edition = Edition::Pellow)
     {
         auto* panel = new HistoryPanel(
@@ -121,7 +119,7 @@ protected:
     QTemporaryDir dir;
     QString appDir;
     QWidget frame1;
-    shell::ui::ScriptedDialogs dialogs;
+    test_support::InstalledDialogs dialogs;
     cardswap::StoredGame stored = Game('0', OnePack(), 12);
     QStringList captions;
     QStringList events;

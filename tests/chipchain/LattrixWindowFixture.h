@@ -6,6 +6,7 @@
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
 #include "support/DataFolder.h"
+#include "support/InstalledDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,16 +26,8 @@ namespace chipchain::test {
 
 class LattrixWindowTest : public ::testing::Test, protected test_support::DataFolder {
 protected:
-    void SetUp() override
-    {
-        shell::ui::Dialogs::install(&dialogs);
-        startWindow();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        shell::ui::Dialogs::install(nullptr);
-    }
+    void SetUp() override { startWindow(); }
+    void TearDown() override { window.reset(); }
 
     // A fresh window on the same folder, as a new run of the program.
     void startWindow()
@@ -82,7 +75,7 @@ protected:
         QTest::mouseRelease(window->boardView()->viewport(), Qt::LeftButton, keys, cellPoint(row, col));
     }
 
-    shell::ui::ScriptedDialogs dialogs;
+    test_support::InstalledDialogs dialogs;
     shell::DateTime now = shell::DateTime::FromParts(2024, 3, 9, 14, 5, 30);
     shell::FixedRandom random{{0.1, 0.5, 0.9, 0.3, 0.7}};
     std::unique_ptr<ui::LattrixWindow> window;

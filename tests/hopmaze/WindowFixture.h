@@ -5,6 +5,7 @@
 #include "hopmaze/ui/StatusStrip.h"
 #include "hopmaze/ui/WindralWindow.h"
 #include "shell/ui/Dialogs.h"
+#include "support/InstalledDialogs.h"
 
 #include <QAction>
 #include <QGraphicsView>
@@ -24,7 +25,6 @@ class WindralWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shell::ui::Dialogs::install(&dialogs);
         ui::WindralServices services;
         services.now = [this] { return now; };
         services.random = &random;
@@ -33,11 +33,7 @@ protected:
         window->start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    void TearDown() override
-    {
-        window.reset();
-        shell::ui::Dialogs::install(nullptr);
-    }
+    void TearDown() override { window.reset(); }
 
     QAction* action(const QString& name) const { return window->findChild<QAction*>(name); }
     QAction* action(const char* name) const { return action(QLatin1String(name)); }
@@ -55,7 +51,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    shell::ui::ScriptedDialogs dialogs;
+    test_support::InstalledDialogs dialogs;
     shell::DateTime now = shell::DateTime::FromParts(2026, 12, 26, 9, 30, 15);
     shell::SeededRandom random{2026};
     std::unique_ptr<ui::WindralWindow> window;

@@ -3,6 +3,7 @@
 #include "lattice/ui/LatticeView.h"
 #include "lattice/ui/SekkorWindow.h"
 #include "shell/ui/Dialogs.h"
+#include "support/InstalledDialogs.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -19,7 +20,6 @@ class SekkorWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shell::ui::Dialogs::install(&dialogs);
         ui::SekkorServices services;
         services.now = [this] { return now; };
         services.random = &random;
@@ -27,11 +27,7 @@ protected:
         window = std::make_unique<ui::SekkorWindow>(services);
         window->start();
     }
-    void TearDown() override
-    {
-        window.reset();
-        shell::ui::Dialogs::install(nullptr);
-    }
+    void TearDown() override { window.reset(); }
 
     QAction* action(const QString& name) const
     {
@@ -67,7 +63,7 @@ protected:
     shell::DateTime now = shell::DateTime::FromParts(2024, 3, 14, 10, 20, 30);
     shell::FixedRandom random{{0.5}};
     QTemporaryDir folder;
-    shell::ui::ScriptedDialogs dialogs;
+    test_support::InstalledDialogs dialogs;
     std::unique_ptr<ui::SekkorWindow> window;
 };
 

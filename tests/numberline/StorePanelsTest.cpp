@@ -1,4 +1,5 @@
 #include "BuildNames.h"
+#include "support/InstalledDialogs.h"
 
 #include "numberline/model/BoardEncoding.h"
 #include "numberline/model/GameStore.h"
@@ -34,16 +35,8 @@ using numberline::ui::StoreCommands;
 // own, a fixed clock and scripted messages.
 class StorePanelsTest : public ::testing::TestWithParam<Variant> {
 protected:
-    void SetUp() override
-    {
-        shell::ui::Dialogs::install(&dialogs);
-        start(folder.path() + QLatin1Char('/'));
-    }
-    void TearDown() override
-    {
-        commands.reset();
-        shell::ui::Dialogs::install(nullptr);
-    }
+    void SetUp() override { start(folder.path() + QLatin1Char('/')); }
+    void TearDown() override { commands.reset(); }
 
     void start(const QString& dir)
     {
@@ -131,7 +124,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    shell::ui::ScriptedDialogs dialogs;
+    test_support::InstalledDialogs dialogs;
     std::unique_ptr<QWidget> client;
     QWidget* frame3 = nullptr;
     std::unique_ptr<StoreCommands> commands;

@@ -6,6 +6,7 @@
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
 #include "support/DataFolder.h"
+#include "support/InstalledDialogs.h"
 
 #include <QAction>
 #include <QGraphicsEllipseItem>
@@ -30,16 +31,8 @@ protected:
     {
     }
 
-    void SetUp() override
-    {
-        shell::ui::Dialogs::install(&dialogs);
-        startWindow();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        shell::ui::Dialogs::install(nullptr);
-    }
+    void SetUp() override { startWindow(); }
+    void TearDown() override { window.reset(); }
 
     void startWindow()
     {
@@ -68,7 +61,7 @@ protected:
     }
     void clickWidget(const char* name) const { QTest::mouseClick(find(QLatin1String(name)), Qt::LeftButton); }
 
-    shell::ui::ScriptedDialogs dialogs;
+    test_support::InstalledDialogs dialogs;
     shell::DateTime now = shell::DateTime::FromParts(2005, 2, 19, 14, 37, 5);
     shell::FixedRandom random{{0.37}};
     std::unique_ptr<ui::NumberLineWindow> window;
