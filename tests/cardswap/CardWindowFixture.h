@@ -7,6 +7,7 @@
 #include "shell/ui/Files.h"
 #include "shell/ui/Pacer.h"
 #include "support/DataFolder.h"
+#include "support/PointerMove.h"
 
 #include <QAction>
 #include <QGraphicsView>
@@ -84,7 +85,10 @@ protected:
     {
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, pointIn(n, inside));
     }
-    void hover(int n, QPointF inside) const { QTest::mouseMove(view()->viewport(), pointIn(n, inside)); }
+    void hover(int n, QPointF inside) const
+    {
+        test_support::MovePointer(view()->viewport(), pointIn(n, inside));
+    }
 
     bool shown(int n) const { return form()->card(n) && form()->card(n)->isVisible(); }
     int shownIn(int first, int last) const

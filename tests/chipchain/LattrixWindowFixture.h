@@ -7,6 +7,7 @@
 #include "shell/ui/Files.h"
 #include "support/DataFolder.h"
 #include "support/InstalledDialogs.h"
+#include "support/PointerMove.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,16 +53,10 @@ protected:
         const double w = board().cellSize();
         return window->boardView()->viewportPoint((col + 0.5) * w, (row + 0.5) * w);
     }
-    // The pointer over a cell with no button held. The event goes straight to the board: moved
-    // through the cursor, it would be lost where the cursor stands there already, and land on
-    // whatever window of an earlier test lies under it.
+    // The pointer over a cell with no button held.
     void hover(int row, int col) const
     {
-        QWidget* viewport = window->boardView()->viewport();
-        const QPoint at = cellPoint(row, col);
-        QMouseEvent over(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(viewport, &over);
+        test_support::MovePointer(window->boardView()->viewport(), cellPoint(row, col));
     }
     // The pointer comes over the cell first, as a player's does, so that the number under it
     // hides and the press lands on the board box.
