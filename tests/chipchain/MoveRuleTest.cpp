@@ -75,7 +75,32 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"UpOtherColour", {"1211", "1111", "1111"}, {"....", ".oo.", "..o."}, {1, 2}, {0, 1}, false},
         // Sideways along the bottom row onto any colour.
         DropCase{"BottomSlide", {"1111", "1111", "1121"}, {"....", ".o..", ".o.."}, {2, 1}, {2, 2}, true},
-        DropCase{"OwnCell", {"1111", "1111", "1111"}, {"....", ".o..", ".o.."}, {2, 1}, {2, 1}, false}),
+        DropCase{"OwnCell", {"1111", "1111", "1111"}, {"....", ".o..", ".o.."}, {2, 1}, {2, 1}, false},
+        // Three rows along a diagonal onto its own colour, out of reach of the one-row steps.
+        DropCase{"FarDownLeft",
+                 {"22222", "22221", "22222", "22222", "21222"},
+                 {".....", "....o", "....o", "....o", "..ooo"},
+                 {1, 4},
+                 {4, 1},
+                 true},
+        DropCase{"FarUpRight",
+                 {"22222", "22212", "22222", "22222", "12222"},
+                 {".....", ".....", "...o.", "...o.", "ooo.."},
+                 {4, 0},
+                 {1, 3},
+                 true},
+        DropCase{"FarDownRight",
+                 {"22222", "12222", "22222", "22222", "22212"},
+                 {".....", "o....", "o....", "o....", "ooo.."},
+                 {1, 0},
+                 {4, 3},
+                 true},
+        DropCase{"FarDiagonalOtherColour",
+                 {"22222", "22221", "22222", "22222", "23222"},
+                 {".....", "....o", "....o", "....o", "..ooo"},
+                 {1, 4},
+                 {4, 1},
+                 false}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
 TEST(Drop, UpOntoAnyColourWhileTheReplayStepsBack)
@@ -149,6 +174,25 @@ TEST(GameOver, AMoveIntoTheTopRowOrAnIdleReleaseWithAChipThere)
     EXPECT_TRUE(idle.gameOver);
     EXPECT_TRUE(Drag(board, {1, 2}, {1, 2}).gameOver);
 }
+
+// The top row is looked at across its whole width.
+class GameOverInColumn : public ::testing::TestWithParam<int> {};
+
+TEST_P(GameOverInColumn, EndsTheGame)
+{
+    const int col = GetParam();
+    const int neighbour = col == 0 ? 1 : col - 1;
+    Picture chips{".....", ".....", "....."};
+    chips[1][static_cast<std::size_t>(col)] = 'o';
+    chips[1][static_cast<std::size_t>(neighbour)] = 'o';
+    Board board = BoardOf({"11111", "11111", "11111"}, chips);
+    const ReleaseResult up = Drag(board, {1, col}, {0, col});
+    EXPECT_TRUE(up.moved);
+    EXPECT_TRUE(up.gameOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstMiddleLast, GameOverInColumn, ::testing::Values(0, 2, 4),
+                         [](const auto& info) { return "Column" + std::to_string(info.param); });
 
 TEST(Pointer, HalfEvenRoundingThenWholeCells)
 {
