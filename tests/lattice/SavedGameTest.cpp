@@ -119,12 +119,14 @@ TEST(OpenFile, MoreMovesThanNozzlesAreAccepted)
     EXPECT_TRUE(ParseSavedGame(FormatSavedGame(file)).game);
 }
 
-// A size-4 file without prohibited nozzles but point 1, with the lines as a list to damage.
-std::vector<std::string> GoodLines()
+// A file without prohibited nozzles but point 1, with the lines as a list to damage. Points 1, 3
+// and 5 lie on the top row, nozzles at every size.
+std::vector<std::string> GoodLines(int size = 4)
 {
-    std::vector<std::string> lines{"game", " 5 ", " 113 ", " 1 ", " 1 ", " 0 ",
-                                   " 3 ",  "4",   "-1",    "0",   "0",   "0"};
-    for (int i = 0; i < 113; ++i)
+    const int points = 6 * size * size + 4 * size + 1;
+    std::vector<std::string> lines{"game", " 5 ", shell::PrintNumber(points), " 1 ", " 1 ", " 0 ", " 3 "};
+    lines.insert(lines.end(), {std::to_string(size), "-1", "0", "0", "0"});
+    for (int i = 0; i < points; ++i)
         lines.push_back("1");
     lines.push_back("001");
     lines.push_back("005");
@@ -183,6 +185,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"MoveZero", 126, "000"}, Damage{"InitialProhibited", 6, " 1 "},
                       Damage{"InitialGapPoint", 6, " 2 "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct SizeCase {
+    int size;
+    const char* refusal; // nullptr: the file opens
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << "size " << c.size;
+}
+
+class FileOfSize : public ::testing::TestWithParam<SizeCase> {};
+
+// Each file is whole for its size, so only the size itself can refuse it.
+TEST_P(FileOfSize, OpensFromFourToNine)
+{
+    const SizeCase c = GetParam();
+    const SavedGameParse parsed = ParseSavedGame(Join(GoodLines(c.size)));
+    if (c.refusal) {
+        EXPECT_FALSE(parsed.game);
+        EXPECT_EQ(parsed.error, c.refusal);
+        return;
+    }
+    ASSERT_TRUE(parsed.game) << parsed.error;
+    LatticeSession session;
+    session.open(*parsed.game);
+    EXPECT_EQ(session.options.boardSize(), c.size);
+    EXPECT_EQ(session.boardSize(), c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FileOfSize,
+                         ::testing::Values(SizeCase{3, "its board size 3 is not 4 to 9"},
+                                           SizeCase{4, nullptr}, SizeCase{9, nullptr},
+                                           SizeCase{10, "its board size 10 is not 4 to 9"}),
+                         [](const auto& info) { return "Size" + std::to_string(info.param.size); });
 
 SavedGame OpenedFile(const std::vector<std::string>& lines)
 {
