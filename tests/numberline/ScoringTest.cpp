@@ -146,6 +146,34 @@ TEST_F(GameTest, AMoveAboveTheMinimumRestartsTheClockDisplay)
     EXPECT_TRUE(game.Timer2);
 }
 
+class BrokenColourTest : public GameTest, public ::testing::WithParamInterface<int> {};
+
+// The identity board with one circle of the colour made a 2 in place of its 6, on the lower of
+// the colour's two rows: that row no longer runs, and no other line completes the 2.
+TEST_P(BrokenColourTest, TotalIsTheSumOfAllFiveColoursAndTheGameGoesOn)
+{
+    const int colour = GetParam();
+    build();
+    const int broken = 10 * (2 * colour - 1) + 5;
+    ASSERT_EQ(cell(broken).color, colour);
+    craft({{broken, {colour, 2}}});
+    // The two 1s of colour 1 in column 0 change places: a move that leaves the board as it was.
+    click(0, At(10, 0, 0));
+    click(10, At(10, 0, 1));
+    ASSERT_EQ(game.Label4[0], "1");
+    long long sum = 0;
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(game.Label2[static_cast<std::size_t>(k)], k == colour ? "2" : "0") << k;
+        sum += std::stoll(game.Label2[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_EQ(game.Label2[0], std::to_string(sum));
+    EXPECT_GT(sum, 0);
+    EXPECT_EQ(game.gameOverShowings, 0);
+    EXPECT_TRUE(game.Timer2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, BrokenColourTest, ::testing::Values(1, 2, 3, 4, 5));
+
 TEST_F(FreeGameTest, FreeCellsAreDrawnSmallAndNeverScored)
 {
     build();
