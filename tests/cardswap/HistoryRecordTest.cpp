@@ -289,6 +289,38 @@ TEST(HistoryRecord, UnreadableDatesShowTheRowBefore)
         EXPECT_EQ(row.size(), 85u);
 }
 
+struct DateCase {
+    const char* text;
+    bool readable;
+};
+
+void PrintTo(const DateCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
+class DateField : public ::testing::TestWithParam<DateCase> {};
+
+// Each of the three date columns, after a row dated 03/05/24.
+TEST_P(DateField, ShowsAsWrittenOrAsTheRowBefore)
+{
+    const DateCase c = GetParam();
+    const HistoryRecord first = cardswap::NewRecord("first", Game('2', TwoPacks()));
+    HistoryRecord second = first;
+    second.dateCreated = second.scoreDate = second.timeDate = c.text;
+    const std::string expected = c.readable ? c.text : "03/05/24";
+    const std::string row = cardswap::ListRows({first, second})[1];
+    EXPECT_EQ(row.substr(11, 8), expected);
+    EXPECT_EQ(row.substr(30, 8), expected);
+    EXPECT_EQ(row.substr(65, 8), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(HistoryRecord, DateField,
+                         ::testing::Values(DateCase{"00/10/24", false}, DateCase{"03/00/24", false},
+                                           DateCase{"13/01/24", false}, DateCase{"02/29/23", false},
+                                           DateCase{"04/31/24", false}, DateCase{"02/29/00", true},
+                                           DateCase{"12/31/99", true}));
+
 // A history of records (and one line that is none) to search and rewrite.
 class HistoryFile : public ::testing::Test {
 protected:
