@@ -55,20 +55,43 @@ void StoreCommands::tell(const QString& text)
                                            host_.window ? host_.window->windowTitle() : QString(), text);
 }
 
+bool StoreCommands::countReadable(const QString& consequence)
+{
+    if (files_.countReadable())
+        return true;
+    tell(QStringLiteral("The number of stored games in \"%1\" cannot be read, so %2.")
+             .arg(files_.countPath(), consequence));
+    return false;
+}
+
 std::optional<GameStore> StoreCommands::readStore()
 {
     std::optional<GameStore> store = files_.readStore(gameCount_);
-    if (!store)
+    if (!store) {
         tell(QStringLiteral("The stored games in \"%1\" cannot be read.").arg(files_.recordsPath()));
+        return store;
+    }
+    if (store->countFromRecords() && !countFromRecordsSaid_) {
+        countFromRecordsSaid_ = true;
+        tell(
+            QStringLiteral("\"%1\" does not give the number of stored games, so all %2 whole games in \"%3\" "
+                           "are taken as stored; a game deleted earlier may be among them. \"QG.inf\" is "
+                           "written again at the next Save.")
+                .arg(files_.countPath())
+                .arg(store->count())
+                .arg(files_.recordsPath()));
+    }
+    gameCount_ = store->count();
     return store;
 }
 
 QStringList StoreCommands::listedIdentifiers()
 {
-    gameCount_ = files_.readCount();
     QStringList ids;
+    if (!countReadable(QStringLiteral("no stored game can be listed")))
+        return ids;
+    gameCount_ = files_.readCount();
     if (const std::optional<GameStore> store = readStore()) {
-        gameCount_ = store->count();
         for (const std::string& id : store->identifiers())
             ids << FromLatin1(id);
     }
@@ -97,11 +120,8 @@ void StoreCommands::writeSaved(const std::string& identifier)
     const Board* board = host_.board();
     if (!board)
         return;
-    if (!files_.countReadable()) {
-        tell(QStringLiteral("The number of stored games in \"%1\" cannot be read, so the game was not saved.")
-                 .arg(files_.countPath()));
+    if (!countReadable(QStringLiteral("the game was not saved")))
         return;
-    }
     const std::optional<GameStore> store = readStore();
     if (!store)
         return;
@@ -198,6 +218,8 @@ void StoreCommands::rename(const GameStore& store, int k, const std::string& nam
 
 void StoreCommands::remove(const GameStore& store, int k)
 {
+    if (!countReadable(QStringLiteral("the game was not deleted")))
+        return;
     if (!files_.writeRecords(store.deleted(k))) {
         tell(QStringLiteral("The game could not be deleted: \"%1\" could not be written.")
                  .arg(files_.recordsPath()));

@@ -40,7 +40,8 @@ public:
 
     // Start-up: GameCount from "QG.inf".
     void readGameCount();
-    int gameCount() const { return gameCount_; }
+    // The count last read or written; 0 while "QG.inf" has given none.
+    int gameCount() const { return gameCount_.value_or(0); }
 
     void save();          // the mnuSave Click handler, either index
     void open();          // the Open panel of Open Game
@@ -66,14 +67,18 @@ private:
     void writeSaved(const std::string& identifier);
     void rename(const GameStore& store, int k, const std::string& name);
     void remove(const GameStore& store, int k);
-    // HS.pos with GameCount, or nothing after saying that it cannot be read.
+    // Whether "QG.inf" is missing or can be read; one that cannot is said, with what it stops.
+    bool countReadable(const QString& consequence);
+    // HS.pos with GameCount, or nothing after saying that it cannot be read. GameCount becomes
+    // the stored games' count; one taken from the records is said once a run.
     std::optional<GameStore> readStore();
     QStringList listedIdentifiers();
     void tell(const QString& text);
 
     StoreFiles files_;
     StoreHost host_;
-    int gameCount_ = 0;
+    std::optional<int> gameCount_;
+    bool countFromRecordsSaid_ = false;
     SavePanel* save_;
     OpenPanel* open_;
     EditPanel* edit_;

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,6 +290,52 @@ TEST_P(StorePanelsTest, CountBeyondTheWholeRecords)
     EXPECT_EQ(file("HS.pos").value().substr(2 * 116, 16), "e               ");
 }
 
+// "QG.inf" that gives no count must not lose the games "HS.pos" holds: every whole record is listed,
+// said once, and the next Save adds a record after them and writes the count.
+TEST_P(StorePanelsTest, ACountFileWithoutACountLosesNoStoredGame)
+{
+    storeFour();
+    const std::string three = file("HS.pos").value().substr(0, 3 * 116);
+    struct Case {
+        std::optional<std::string> count; // nothing: no "QG.inf"
+        int listed;
+        std::size_t messages;
+    };
+    for (const Case& c : {Case{std::nullopt, 3, 1}, Case{"", 3, 1}, Case{"abc\r\n", 3, 1},
+                          Case{"-2 \r\n", 3, 1}, Case{" 1 \r\n", 1, 0}, Case{" 0 \r\n", 0, 0}}) {
+        const std::string label = c.count.value_or("no file");
+        write("HS.pos", three);
+        QFile::remove(folder.filePath(QStringLiteral("QG.inf")));
+        if (c.count)
+            write("QG.inf", *c.count);
+        dialogs.asked.clear();
+        start(folder.path() + QLatin1Char('/'));
+
+        commands->open();
+        EXPECT_EQ(listed("Combo1").size(), c.listed) << label;
+        QTest::mouseClick(button("Command3(1)"), Qt::LeftButton);
+        commands->editList();
+        EXPECT_EQ(listed("Combo2").size(), c.listed) << label;
+        QTest::mouseClick(button("Command5(3)"), Qt::LeftButton);
+        ASSERT_EQ(dialogs.asked.size(), c.messages) << label;
+        if (c.messages) {
+            EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("QG.inf"))) << label;
+        }
+
+        deal(42);
+        saveAs(QStringLiteral("new"));
+        EXPECT_EQ(dialogs.asked.size(), c.messages) << label;
+        const std::string after = file("HS.pos").value();
+        // The records before the new one stay byte for byte; a count lower than the records, as
+        // Delete leaves it, stays and the new game follows it.
+        const std::size_t kept = static_cast<std::size_t>(c.listed) * 116;
+        EXPECT_EQ(after.substr(0, kept), three.substr(0, kept)) << label;
+        EXPECT_EQ(after.substr(kept, 116), FormatGameRecord(EncodeBoard("new", board))) << label;
+        EXPECT_EQ(after.size(), std::max<std::size_t>(kept + 116, three.size())) << label;
+        EXPECT_EQ(file("QG.inf"), FormatGameCount(c.listed + 1)) << label;
+    }
+}
+
 TEST_P(StorePanelsTest, MissingOrUnreadableFiles)
 {
     write("QG.inf", "-2 \r\n");
@@ -309,16 +356,30 @@ TEST_P(StorePanelsTest, MissingOrUnreadableFiles)
     EXPECT_EQ(file("QG.inf"), " 2 \r\n");
 }
 
-TEST_P(StorePanelsTest, UnreadableCountIsNeverWrittenOver)
+// An existing "QG.inf" that cannot be read is said at each command that needs it, and nothing is
+// written over it or over the records.
+TEST_P(StorePanelsTest, UnreadableCountIsSaidAndNeverWrittenOver)
 {
     saveAs(QStringLiteral("kept"));
     const std::string records = file("HS.pos").value();
     ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("QG.inf"))));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("QG.inf")));
+    start(folder.path() + QLatin1Char('/'));
+
+    commands->open();
+    EXPECT_TRUE(listed("Combo1").isEmpty());
+    QTest::mouseClick(button("Command3(1)"), Qt::LeftButton);
+    commands->editList();
+    EXPECT_TRUE(listed("Combo2").isEmpty());
+    QTest::mouseClick(button("Command5(3)"), Qt::LeftButton);
     saveAs(QStringLiteral("x"));
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("QG.inf")));
+    ASSERT_EQ(dialogs.asked.size(), 3u);
+    for (const auto& asked : dialogs.asked)
+        EXPECT_TRUE(asked.text.contains(QStringLiteral("QG.inf\" cannot be read")))
+            << asked.text.toStdString();
+    EXPECT_TRUE(dialogs.asked[2].text.contains(QStringLiteral("not saved")));
     EXPECT_EQ(file("HS.pos"), records);
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("QG.inf"))).isDir());
 }
 
 TEST_P(StorePanelsTest, AStoredNameIsStoredAgain)
