@@ -1,8 +1,8 @@
 #include "numberline/ui/PanelWidgets.h"
 
 #include "numberline/model/GameRecord.h"
-#include "shell/ui/Files.h"
 #include "shell/ui/FrameBack.h"
+#include "shell/ui/Latin1Input.h"
 #include "shell/ui/Twips.h"
 
 #include <QAbstractItemView>
@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QValidator>
 
 namespace numberline::ui {
 
@@ -38,17 +37,6 @@ void SetTextColour(QWidget* widget)
     palette.setColor(QPalette::WindowText, shell::ui::ColorValue(CaptionColour));
     widget->setPalette(palette);
 }
-
-// Typed text that Latin-1 cannot hold never reaches the box, so a record never stores a changed
-// name.
-class Latin1Validator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        return shell::ui::TypedLatin1(input) ? Acceptable : Invalid;
-    }
-};
 
 // A button, box or list in the controls' font.
 template <typename Widget>
@@ -85,7 +73,7 @@ QLineEdit* IdentifierBox(QWidget* panel, const QString& name, double left, doubl
 {
     auto* box = Control<QLineEdit>(panel, name, left, top, width, height);
     box->setMaxLength(static_cast<int>(IdentifierSize));
-    box->setValidator(new Latin1Validator(box));
+    shell::ui::RefuseNonLatin1(box, QString());
     return box;
 }
 

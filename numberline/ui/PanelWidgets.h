@@ -17,7 +17,8 @@ void StylePanel(QGroupBox* panel, const QString& name, double left, double top, 
 
 QPushButton* PanelButton(QWidget* panel, const QString& name, const QString& text, double left, double top);
 
-// A box for an identifier: 16 characters at most, and only what the records can hold.
+// A box for an identifier: 16 characters at most, and only what the records can hold (the rest is
+// refused with a message).
 QLineEdit* IdentifierBox(QWidget* panel, const QString& name, double left, double top, double width,
                          double height);
 

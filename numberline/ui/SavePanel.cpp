@@ -70,12 +70,12 @@ void SavePanel::endIfAnswered()
 {
     if (!waiting_ || saveWait_ == 1)
         return;
-    const std::string identifier = shell::Trim(shell::ui::ToLatin1(text8_->text()));
-    if (saveWait_ == 0 && identifier.empty())
+    const QString typed = text8_->text();
+    if (saveWait_ == 0 && shell::Trim(shell::ui::ToLatin1(typed)).empty())
         return;
     waiting_ = false;
     hide();
-    emit finished(saveWait_, identifier);
+    emit finished(saveWait_, typed);
 }
 
 } // namespace numberline::ui

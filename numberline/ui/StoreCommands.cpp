@@ -7,6 +7,7 @@
 #include "shell/model/Text.h"
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
+#include "shell/ui/Latin1Input.h"
 
 #include <QWidget>
 
@@ -108,11 +109,18 @@ void StoreCommands::save()
     host_.stopTimers();
 }
 
-void StoreCommands::finishSave(int saveWait, const std::string& identifier)
+void StoreCommands::finishSave(int saveWait, const QString& typed)
 {
     host_.boardFrame->show();
-    if (saveWait == 0)
-        writeSaved(identifier);
+    if (saveWait != 0)
+        return;
+    // The box refuses such text as it is typed; text put there by other means is refused here.
+    const std::optional<std::string> identifier = shell::ui::TypedLatin1(typed);
+    if (!identifier) {
+        tell(shell::ui::NonLatin1Refusal());
+        return;
+    }
+    writeSaved(shell::Trim(*identifier));
 }
 
 void StoreCommands::writeSaved(const std::string& identifier)

@@ -61,7 +61,7 @@ signals:
     void openCancelled();
 
 private:
-    void finishSave(int saveWait, const std::string& identifier);
+    void finishSave(int saveWait, const QString& typed);
     void finishOpen(int openWait, int openChoice);
     void finishEdit(int editWait);
     void writeSaved(const std::string& identifier);

@@ -545,9 +545,34 @@ TEST_P(StorePanelsTest, TypedTextTheRecordsCannotHoldIsRefused)
         QApplication::sendEvent(text8, &press);
     }
     EXPECT_EQ(text8->text(), QStringLiteral("Jos\u00e9") + QStringLiteral("0123456789ab"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked[0].text.startsWith(QStringLiteral("That character cannot be stored")));
     QTest::mouseClick(button("Command2(0)"), Qt::LeftButton);
     EXPECT_EQ(file("HS.pos").value().substr(0, 16), "Jos\xe9"
                                                     "0123456789ab");
+}
+
+// Text put into the box without typing (as dictation and on-screen keyboards do) is refused there
+// with the same message; and where it gets past the box, the write refuses it and writes nothing.
+TEST_P(StorePanelsTest, TextTheRecordsCannotHoldIsRefusedHoweverItCame)
+{
+    const QString unheld = QStringLiteral("\u041f\u0435\u0442\u044f");
+    commands->save();
+    auto* text8 = find<QLineEdit>(QStringLiteral("Text8"));
+    text8->setText(unheld);
+    EXPECT_EQ(text8->text(), QStringLiteral("021905_1437"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+
+    text8->setValidator(nullptr);
+    text8->setText(unheld);
+    QTest::mouseClick(button("Command2(0)"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    for (const auto& asked : dialogs.asked)
+        EXPECT_TRUE(asked.text.startsWith(QStringLiteral("That character cannot be stored")));
+    EXPECT_FALSE(file("HS.pos").has_value());
+    EXPECT_FALSE(file("QG.inf").has_value());
+    EXPECT_FALSE(panel("Frame1")->isVisible());
+    EXPECT_TRUE(frame3->isVisible());
 }
 
 TEST_P(StorePanelsTest, ButtonsStandWhereTheBuildPutsThem)
