@@ -1,11 +1,11 @@
 #include "numberline/ui/StoreCommands.h"
 
 #include "numberline/model/BoardEncoding.h"
-#include "numberline/ui/EditPanel.h"
 #include "numberline/ui/OpenPanel.h"
 #include "numberline/ui/SavePanel.h"
 #include "shell/model/Text.h"
 #include "shell/ui/Dialogs.h"
+#include "shell/ui/EditListPanel.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/Latin1Input.h"
 
@@ -27,11 +27,12 @@ StoreCommands::StoreCommands(Variant variant, const QString& folder, StoreHost h
     , host_(std::move(host))
     , save_(new SavePanel(variant, host_.now, panelParent))
     , open_(new OpenPanel(variant, panelParent))
-    , edit_(new EditPanel(variant, panelParent))
+    , edit_(new shell::ui::EditListPanel(shell::ui::EditListPanelConfigFor(ProgramOf(variant)), panelParent))
 {
+    shell::ui::RefuseNonLatin1(edit_->nameBox(), QString());
     connect(save_, &SavePanel::finished, this, &StoreCommands::finishSave);
     connect(open_, &OpenPanel::finished, this, &StoreCommands::finishOpen);
-    connect(edit_, &EditPanel::finished, this, &StoreCommands::finishEdit);
+    connect(edit_, &shell::ui::EditListPanel::finished, this, &StoreCommands::finishEdit);
 }
 
 void StoreCommands::readGameCount()
@@ -217,9 +218,15 @@ void StoreCommands::finishEdit(int editWait)
         remove(*store, k);
 }
 
-void StoreCommands::rename(const GameStore& store, int k, const std::string& name)
+void StoreCommands::rename(const GameStore& store, int k, const QString& name)
 {
-    if (!files_.writeRecords(store.renamed(k, name)))
+    // The box refuses such text as it is typed; text put there by other means is refused here.
+    const std::optional<std::string> identifier = shell::ui::TypedLatin1(name);
+    if (!identifier) {
+        tell(shell::ui::NonLatin1Refusal());
+        return;
+    }
+    if (!files_.writeRecords(store.renamed(k, *identifier)))
         tell(QStringLiteral("The game could not be renamed: \"%1\" could not be written.")
                  .arg(files_.recordsPath()));
 }

@@ -13,9 +13,12 @@
 
 class QWidget;
 
+namespace shell::ui {
+class EditListPanel;
+}
+
 namespace numberline::ui {
 
-class EditPanel;
 class OpenPanel;
 class SavePanel;
 
@@ -53,7 +56,7 @@ public:
 
     SavePanel* savePanel() const { return save_; }
     OpenPanel* openPanel() const { return open_; }
-    EditPanel* editPanel() const { return edit_; }
+    shell::ui::EditListPanel* editPanel() const { return edit_; }
 
 signals:
     // The record picked in the Open panel: its identifier (16 characters) and deal order.
@@ -65,7 +68,7 @@ private:
     void finishOpen(int openWait, int openChoice);
     void finishEdit(int editWait);
     void writeSaved(const std::string& identifier);
-    void rename(const GameStore& store, int k, const std::string& name);
+    void rename(const GameStore& store, int k, const QString& name);
     void remove(const GameStore& store, int k);
     // Whether "QG.inf" is missing or can be read; one that cannot is said, with what it stops.
     bool countReadable(const QString& consequence);
@@ -81,7 +84,7 @@ private:
     bool countFromRecordsSaid_ = false;
     SavePanel* save_;
     OpenPanel* open_;
-    EditPanel* edit_;
+    shell::ui::EditListPanel* edit_;
 };
 
 } // namespace numberline::ui

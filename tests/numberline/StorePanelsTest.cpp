@@ -3,11 +3,11 @@
 
 #include "numberline/model/BoardEncoding.h"
 #include "numberline/model/GameStore.h"
-#include "numberline/ui/EditPanel.h"
 #include "numberline/ui/OpenPanel.h"
 #include "numberline/ui/SavePanel.h"
 #include "numberline/ui/StoreCommands.h"
 #include "shell/ui/Dialogs.h"
+#include "shell/ui/EditListPanel.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/Twips.h"
 
@@ -573,6 +573,31 @@ TEST_P(StorePanelsTest, TextTheRecordsCannotHoldIsRefusedHoweverItCame)
     EXPECT_FALSE(file("QG.inf").has_value());
     EXPECT_FALSE(panel("Frame1")->isVisible());
     EXPECT_TRUE(frame3->isVisible());
+}
+
+// Rename's new name Text9 refuses the same text in the same ways, and the write refuses what gets
+// past the box, keeping the record as it was.
+TEST_P(StorePanelsTest, RenameRefusesTextTheRecordsCannotHold)
+{
+    saveAs(QStringLiteral("a"));
+    const std::string records = file("HS.pos").value();
+    commands->editList();
+    pick("Combo2", 0);
+    QTest::mouseClick(button("Command5(0)"), Qt::LeftButton);
+    auto* text9 = find<QLineEdit>(QStringLiteral("Text9"));
+    QKeyEvent euro(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u20ac"));
+    QApplication::sendEvent(text9, &euro);
+    text9->setText(QStringLiteral("\u041f\u0435\u0442\u044f"));
+    EXPECT_EQ(text9->text(), QStringLiteral("a"));
+    EXPECT_EQ(dialogs.asked.size(), 2u);
+
+    text9->setValidator(nullptr);
+    text9->setText(QStringLiteral("\u041f\u0435\u0442\u044f"));
+    QTest::mouseClick(button("Command5(2)"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 3u);
+    for (const auto& asked : dialogs.asked)
+        EXPECT_TRUE(asked.text.startsWith(QStringLiteral("That character cannot be stored")));
+    EXPECT_EQ(file("HS.pos"), records);
 }
 
 TEST_P(StorePanelsTest, ButtonsStandWhereTheBuildPutsThem)
