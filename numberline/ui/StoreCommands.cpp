@@ -115,7 +115,8 @@ void StoreCommands::finishSave(int saveWait, const QString& typed)
     host_.boardFrame->show();
     if (saveWait != 0)
         return;
-    // The box refuses such text as it is typed; text put there by other means is refused here.
+    // The box refuses text the records cannot hold; whatever gets past it is refused here, never
+    // stored as question marks.
     const std::optional<std::string> identifier = shell::ui::TypedLatin1(typed);
     if (!identifier) {
         tell(shell::ui::NonLatin1Refusal());
@@ -220,7 +221,7 @@ void StoreCommands::finishEdit(int editWait)
 
 void StoreCommands::rename(const GameStore& store, int k, const QString& name)
 {
-    // The box refuses such text as it is typed; text put there by other means is refused here.
+    // As at Save: what gets past the box is refused here.
     const std::optional<std::string> identifier = shell::ui::TypedLatin1(name);
     if (!identifier) {
         tell(shell::ui::NonLatin1Refusal());
