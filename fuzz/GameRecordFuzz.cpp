@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -44,9 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
-    const int count = numberline::ParseGameCount(bytes);
-    Check(count >= 0 && count <= numberline::MaxStoredGames);
-    Check(numberline::ParseGameCount(numberline::FormatGameCount(count)) == count);
+    if (const std::optional<int> count = numberline::ParseGameCount(bytes)) {
+        Check(*count >= 0 && *count <= numberline::MaxStoredGames);
+        Check(numberline::ParseGameCount(numberline::FormatGameCount(*count)) == count);
+    }
 
     // The first bytes also serve as a count, so that the store is tried with counts that match.
     const numberline::GameStore store(bytes, size > 0 ? data[0] : 0);

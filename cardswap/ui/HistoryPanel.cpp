@@ -1,6 +1,6 @@
 #include "cardswap/ui/HistoryPanel.h"
 
-#include "cardswap/ui/Latin1Input.h"
+#include "shell/ui/Latin1Input.h"
 
 #include "shell/model/Text.h"
 #include "shell/ui/CursorFiles.h"
@@ -170,7 +170,7 @@ HistoryPanel::HistoryPanel(Edition edition, const QString& appDir, GameSource ga
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setFont(stripFont);
     PlaceTwips(text2_, 1320, 150, 1845, 375);
-    RefuseNonLatin1(text2_, QStringLiteral("Game ID"));
+    shell::ui::RefuseNonLatin1(text2_, QStringLiteral("Game ID"));
     connect(text2_, &QLineEdit::textChanged, this, [this](const QString& text) {
         emit idCaptionChanged(QStringLiteral("Game ID: ") + FromLatin1(shell::Trim(ToLatin1(text))));
     });

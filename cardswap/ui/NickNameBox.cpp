@@ -1,6 +1,6 @@
 #include "cardswap/ui/NickNameBox.h"
 
-#include "cardswap/ui/Latin1Input.h"
+#include "shell/ui/Latin1Input.h"
 
 #include "shell/ui/Files.h"
 #include "shell/ui/FrameBack.h"
@@ -37,7 +37,7 @@ NickNameBox::NickNameBox(const QString& appDir, QWidget* parent)
     combo_->setCompleter(nullptr);                // the field holds exactly what is typed
     combo_->setFont(inside);
     PlaceTwips(combo_, 90, 270, 2580, 315);
-    RefuseNonLatin1(combo_->lineEdit(), QStringLiteral("Your Nick Name"));
+    shell::ui::RefuseNonLatin1(combo_->lineEdit(), QStringLiteral("Your Nick Name"));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("Command3"));

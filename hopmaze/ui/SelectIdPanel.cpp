@@ -1,6 +1,6 @@
 #include "hopmaze/ui/SelectIdPanel.h"
 
-#include "hopmaze/ui/PanelLook.h"
+#include "shell/ui/PanelLook.h"
 #include "shell/ui/Twips.h"
 
 #include <QComboBox>
@@ -12,18 +12,18 @@ namespace hopmaze::ui {
 SelectIdPanel::SelectIdPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Select Game ID"), parent)
 {
-    StylePanel(this, "Frme2", 1410, 450, 3075, 1575);
+    shell::ui::StylePanel(this, "Frme2", 1410, 450, 3075, 1575);
     cmb1_ = new QComboBox(this);
     cmb1_->setObjectName(QStringLiteral("Cmb1"));
     cmb1_->setEditable(true);
     cmb1_->setInsertPolicy(QComboBox::NoInsert);
     cmb1_->setCompleter(nullptr);
-    SetBoxFont(cmb1_);
+    shell::ui::SetControlFont(cmb1_);
     shell::ui::PlaceTwips(cmb1_, 180, 390, 2655, 405);
     // A name chosen from the list enables OK; its text can still be edited after.
     connect(cmb1_, &QComboBox::activated, this, [this] { cmd3_[0]->setEnabled(true); });
-    cmd3_[0] = AddPanelButton(this, QStringLiteral("cmd3(0)"), QStringLiteral("OK"), 270, 960);
-    cmd3_[1] = AddPanelButton(this, QStringLiteral("cmd3(1)"), QStringLiteral("Cancel"), 1470, 960);
+    cmd3_[0] = shell::ui::PanelButton(this, QStringLiteral("cmd3(0)"), QStringLiteral("OK"), 270, 960);
+    cmd3_[1] = shell::ui::PanelButton(this, QStringLiteral("cmd3(1)"), QStringLiteral("Cancel"), 1470, 960);
     for (int i = 0; i < 2; ++i)
         connect(cmd3_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { press(i); });
 }
@@ -46,7 +46,7 @@ void SelectIdPanel::ask(const QStringList& names)
 
 void SelectIdPanel::press(int index)
 {
-    const QString name = TrimBlanks(cmb1_->currentText());
+    const QString name = shell::ui::TrimBlanks(cmb1_->currentText());
     if (index == 0 && !name.isEmpty()) {
         chosen = name;
         OpenWait = 0;

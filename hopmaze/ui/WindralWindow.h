@@ -10,13 +10,13 @@
 class QTimer;
 
 namespace shell::ui {
+class EditListPanel;
 class HelpWindows;
-}
+} // namespace shell::ui
 
 namespace hopmaze::ui {
 
 class BoardFrame;
-class EditListPanel;
 class SelectIdPanel;
 class StatusStrip;
 class TypeIdPanel;
@@ -40,7 +40,7 @@ public:
     shell::ui::HelpWindows* helpWindows() const { return help_; }
     TypeIdPanel* typeIdPanel() const { return typeId_; }
     SelectIdPanel* selectIdPanel() const { return selectId_; }
-    EditListPanel* editListPanel() const { return editList_; }
+    shell::ui::EditListPanel* editListPanel() const { return editList_; }
     // The saved games' folder, with a trailing separator.
     QString gamesFolder() const;
     QTimer* blinkTimer() const { return timer1_; }
@@ -100,7 +100,7 @@ private:
     shell::ui::HelpWindows* help_;
     TypeIdPanel* typeId_ = nullptr;
     SelectIdPanel* selectId_ = nullptr;
-    EditListPanel* editList_ = nullptr;
+    shell::ui::EditListPanel* editList_ = nullptr;
     QTimer* timer1_;
     QTimer* timer2_;
     // The outer size the window is to have, in pixels; the frame is known only once the desktop

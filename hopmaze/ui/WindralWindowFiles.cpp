@@ -1,15 +1,15 @@
 // The saved games of the windral window: Save and Save As, Open, Edit Game List and their panels.
 #include "hopmaze/model/GameFile.h"
 #include "hopmaze/ui/BoardFrame.h"
-#include "hopmaze/ui/EditListPanel.h"
-#include "hopmaze/ui/PanelLook.h"
 #include "hopmaze/ui/SelectIdPanel.h"
 #include "hopmaze/ui/TypeIdPanel.h"
 #include "hopmaze/ui/WindralWindow.h"
 #include "shell/model/GameName.h"
 #include "shell/ui/Dialogs.h"
+#include "shell/ui/EditListPanel.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/GameFileList.h"
+#include "shell/ui/PanelLook.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -46,7 +46,7 @@ QStringList ListedGames(const QString& folder)
 {
     QStringList names;
     for (const QString& name : shell::ui::SavedGameNames(folder, Extension))
-        names << TrimBlanks(name + Extension).chopped(Extension.size());
+        names << shell::ui::TrimBlanks(name + Extension).chopped(Extension.size());
     return names;
 }
 
@@ -56,10 +56,11 @@ void WindralWindow::createPanels()
 {
     typeId_ = new TypeIdPanel(frame1_);
     selectId_ = new SelectIdPanel(frame1_);
-    editList_ = new EditListPanel(frame1_);
+    editList_ =
+        new shell::ui::EditListPanel(shell::ui::EditListPanelConfigFor(shell::Program::Windral), frame1_);
     connect(typeId_, &TypeIdPanel::answered, this, &WindralWindow::saveAsAnswered);
     connect(selectId_, &SelectIdPanel::answered, this, &WindralWindow::openAnswered);
-    connect(editList_, &EditListPanel::answered, this, &WindralWindow::editAnswered);
+    connect(editList_, &shell::ui::EditListPanel::finished, this, &WindralWindow::editAnswered);
 }
 
 QString WindralWindow::gamesFolder() const
@@ -86,7 +87,7 @@ void WindralWindow::saveAsAnswered()
 {
     if (typeId_->SaveWait != 0)
         return;
-    const QString name = TrimBlanks(typeId_->typed());
+    const QString name = shell::ui::TrimBlanks(typeId_->typed());
     const std::optional<std::string> id = FileName(name, true);
     if (!id) {
         shell::ui::Dialogs::current().critical(this, MessageTitle, BadName(name));
@@ -156,19 +157,19 @@ void WindralWindow::refuseGame(const QString& id)
 
 void WindralWindow::editGameList()
 {
-    if (editList_->EditWait == 1) {
+    if (editList_->waiting()) {
         editList_->raise();
         return;
     }
-    editList_->ask(ListedGames(gamesFolder()));
+    editList_->start(ListedGames(gamesFolder()));
 }
 
 void WindralWindow::editAnswered()
 {
-    if (editList_->EditWait == 2)
-        renameGame(editList_->OldName, editList_->NewName);
-    else if (editList_->EditWait == 3)
-        deleteGame(editList_->OldName);
+    if (editList_->editWait() == 2)
+        renameGame(editList_->oldName(), editList_->newName());
+    else if (editList_->editWait() == 3)
+        deleteGame(editList_->oldName());
 }
 
 void WindralWindow::renameGame(const QString& oldName, const QString& newName)
@@ -225,8 +226,7 @@ void WindralWindow::closeEvent(QCloseEvent* event)
         typeId_->press(1);
     if (selectId_->OpenWait == 1)
         selectId_->press(1);
-    if (editList_->EditWait == 1)
-        editList_->press(3);
+    editList_->windowClosing();
     QMainWindow::closeEvent(event);
 }
 

@@ -11,19 +11,26 @@ std::string FormatGameCount(int count)
     return shell::PrintNumber(count) + "\r\n";
 }
 
-int ParseGameCount(std::string_view text)
+std::optional<int> ParseGameCount(std::string_view text)
 {
+    // As the number reader reads it: blanks, a sign, then at least one digit.
+    std::size_t first = std::min(text.find_first_not_of(" \t"), text.size());
+    if (first < text.size() && (text[first] == '-' || text[first] == '+'))
+        ++first;
+    if (first >= text.size() || text[first] < '0' || text[first] > '9')
+        return std::nullopt;
     const long long count = shell::ReadNumber(text);
     if (count < 0)
-        return 0;
+        return std::nullopt;
     return static_cast<int>(std::min<long long>(count, MaxStoredGames));
 }
 
-GameStore::GameStore(std::string records, int count)
+GameStore::GameStore(std::string records, std::optional<int> count)
     : bytes_(std::move(records))
-    , count_(std::clamp(count, 0,
-                        static_cast<int>(std::min<std::size_t>(bytes_.size() / RecordSize, MaxStoredGames))))
 {
+    const int whole = static_cast<int>(std::min<std::size_t>(bytes_.size() / RecordSize, MaxStoredGames));
+    count_ = std::clamp(count.value_or(whole), 0, whole);
+    countFromRecords_ = !count && whole > 0;
 }
 
 GameRecord GameStore::record(int k) const

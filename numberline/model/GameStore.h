@@ -2,6 +2,7 @@
 
 #include "numberline/model/GameRecord.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,18 +14,22 @@ inline constexpr int MaxStoredGames = 32767;
 
 // "QG.inf": the count in print form, then CR LF.
 std::string FormatGameCount(int count);
-// The number at the start of the text; one that is not a number, or negative, counts as no games,
-// and one beyond the 16-bit range as the most the store can hold.
-int ParseGameCount(std::string_view text);
+// The number at the start of the text, one beyond the 16-bit range as the most the store can hold;
+// nothing when the text gives no count (empty, not a number, or negative).
+std::optional<int> ParseGameCount(std::string_view text);
 
 // "HS.pos" as bytes, with the count "QG.inf" gives: the stored games are records 1 to count, and
 // only whole records count, so a short file lists, saves and deletes what it really holds. Bytes
-// beyond the last stored record are stale and kept as they are.
+// beyond the last stored record are stale and kept as they are. Without a count every whole record
+// is a stored game: a game deleted earlier may come back, but the next Save can never write over a
+// stored one.
 class GameStore {
 public:
-    GameStore(std::string records, int count);
+    GameStore(std::string records, std::optional<int> count);
 
     int count() const { return count_; }
+    // The count came from the records, since "QG.inf" gave none and there are whole records.
+    bool countFromRecords() const { return countFromRecords_; }
     bool full() const { return count_ >= MaxStoredGames; }
     const std::string& bytes() const { return bytes_; }
 
@@ -44,6 +49,7 @@ private:
 
     std::string bytes_;
     int count_;
+    bool countFromRecords_;
 };
 
 } // namespace numberline

@@ -1,6 +1,6 @@
 #include "numberline/ui/OpenPanel.h"
 
-#include "numberline/ui/PanelWidgets.h"
+#include "shell/ui/PanelLook.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -11,17 +11,18 @@ OpenPanel::OpenPanel(Variant variant, QWidget* parent)
     : QGroupBox(QStringLiteral("Select Game ID"), parent)
 {
     const bool free = variant == Variant::FreeSorvane;
-    StylePanel(this, QStringLiteral("Frame2"), 1560, free ? 1290 : 570, 3075, 1575);
+    shell::ui::StylePanel(this, QStringLiteral("Frame2"), 1560, free ? 1290 : 570, 3075, 1575);
 
-    combo1_ = IdentifierList(this, QStringLiteral("Combo1"), 240, 450, 2655, 405);
+    combo1_ = shell::ui::PanelList(this, QStringLiteral("Combo1"), 240, 450, 2655, 405);
     connect(combo1_, &QComboBox::activated, this, [this](int index) {
         openChoice_ = index + 1;
         ok_->setEnabled(true);
     });
 
-    ok_ = PanelButton(this, QStringLiteral("Command3(0)"), QStringLiteral("OK"), free ? 1710 : 360, 960);
-    cancel_ =
-        PanelButton(this, QStringLiteral("Command3(1)"), QStringLiteral("Cancel"), free ? 450 : 1560, 960);
+    ok_ = shell::ui::PanelButton(this, QStringLiteral("Command3(0)"), QStringLiteral("OK"), free ? 1710 : 360,
+                                 960);
+    cancel_ = shell::ui::PanelButton(this, QStringLiteral("Command3(1)"), QStringLiteral("Cancel"),
+                                     free ? 450 : 1560, 960);
     ok_->setEnabled(false);
     connect(ok_, &QPushButton::clicked, this, [this] { end(0); });
     connect(cancel_, &QPushButton::clicked, this, [this] { end(-1); });
@@ -30,7 +31,7 @@ OpenPanel::OpenPanel(Variant variant, QWidget* parent)
 void OpenPanel::start(const QStringList& identifiers)
 {
     ok_->setEnabled(false);
-    FillIdentifierList(combo1_, identifiers);
+    shell::ui::FillPanelList(combo1_, identifiers);
     show();
     raise();
     openWait_ = 1;

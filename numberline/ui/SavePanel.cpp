@@ -1,9 +1,9 @@
 #include "numberline/ui/SavePanel.h"
 
 #include "numberline/model/GameRecord.h"
-#include "numberline/ui/PanelWidgets.h"
-#include "shell/model/Text.h"
+#include "numberline/ui/IdentifierBox.h"
 #include "shell/ui/Files.h"
+#include "shell/ui/PanelLook.h"
 #include "shell/ui/Twips.h"
 
 #include <QLineEdit>
@@ -15,16 +15,17 @@ SavePanel::SavePanel(Variant variant, std::function<shell::DateTime()> now, QWid
     : QGroupBox(QStringLiteral("Type Game ID"), parent)
     , now_(std::move(now))
 {
-    StylePanel(this, QStringLiteral("Frame1"), 1560, 780, 3015, 1365);
+    shell::ui::StylePanel(this, QStringLiteral("Frame1"), 1560, 780, 3015, 1365);
     const bool free = variant == Variant::FreeSorvane;
 
     text8_ = IdentifierBox(this, QStringLiteral("Text8"), 360, 300, 2295, 405);
     text8_->setToolTip(QStringLiteral("Game ID is assigned by default as Date && Time"));
     connect(text8_, &QLineEdit::textChanged, this, &SavePanel::endIfAnswered);
 
-    ok_ = PanelButton(this, QStringLiteral("Command2(0)"), QStringLiteral("OK"), 360, free ? 780 : 750);
-    cancel_ = PanelButton(this, QStringLiteral("Command2(1)"), QStringLiteral("Cancel"), free ? 1530 : 1590,
-                          free ? 780 : 750);
+    ok_ = shell::ui::PanelButton(this, QStringLiteral("Command2(0)"), QStringLiteral("OK"), 360,
+                                 free ? 780 : 750);
+    cancel_ = shell::ui::PanelButton(this, QStringLiteral("Command2(1)"), QStringLiteral("Cancel"),
+                                     free ? 1530 : 1590, free ? 780 : 750);
     connect(ok_, &QPushButton::clicked, this, [this] { pressCommand2(0); });
     connect(cancel_, &QPushButton::clicked, this, [this] { pressCommand2(1); });
 
@@ -70,12 +71,12 @@ void SavePanel::endIfAnswered()
 {
     if (!waiting_ || saveWait_ == 1)
         return;
-    const std::string identifier = shell::Trim(shell::ui::ToLatin1(text8_->text()));
-    if (saveWait_ == 0 && identifier.empty())
+    const QString typed = text8_->text();
+    if (saveWait_ == 0 && shell::ui::TrimBlanks(typed).isEmpty())
         return;
     waiting_ = false;
     hide();
-    emit finished(saveWait_, identifier);
+    emit finished(saveWait_, typed);
 }
 
 } // namespace numberline::ui

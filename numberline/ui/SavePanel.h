@@ -30,8 +30,8 @@ public:
     void windowClosing();
 
 signals:
-    // The typed identifier, trimmed, when saveWait is 0.
-    void finished(int saveWait, const std::string& identifier);
+    // The identifier box's text, as it stands, when saveWait is 0.
+    void finished(int saveWait, const QString& typed);
 
 private:
     void pressCommand2(int index);

@@ -1,12 +1,13 @@
 #include "numberline/ui/StoreCommands.h"
 
 #include "numberline/model/BoardEncoding.h"
-#include "numberline/ui/EditPanel.h"
 #include "numberline/ui/OpenPanel.h"
 #include "numberline/ui/SavePanel.h"
 #include "shell/model/Text.h"
 #include "shell/ui/Dialogs.h"
+#include "shell/ui/EditListPanel.h"
 #include "shell/ui/Files.h"
+#include "shell/ui/Latin1Input.h"
 
 #include <QWidget>
 
@@ -26,11 +27,12 @@ StoreCommands::StoreCommands(Variant variant, const QString& folder, StoreHost h
     , host_(std::move(host))
     , save_(new SavePanel(variant, host_.now, panelParent))
     , open_(new OpenPanel(variant, panelParent))
-    , edit_(new EditPanel(variant, panelParent))
+    , edit_(new shell::ui::EditListPanel(shell::ui::EditListPanelConfigFor(ProgramOf(variant)), panelParent))
 {
+    shell::ui::RefuseNonLatin1(edit_->nameBox(), QString());
     connect(save_, &SavePanel::finished, this, &StoreCommands::finishSave);
     connect(open_, &OpenPanel::finished, this, &StoreCommands::finishOpen);
-    connect(edit_, &EditPanel::finished, this, &StoreCommands::finishEdit);
+    connect(edit_, &shell::ui::EditListPanel::finished, this, &StoreCommands::finishEdit);
 }
 
 void StoreCommands::readGameCount()
@@ -55,20 +57,43 @@ void StoreCommands::tell(const QString& text)
                                            host_.window ? host_.window->windowTitle() : QString(), text);
 }
 
+bool StoreCommands::countReadable(const QString& consequence)
+{
+    if (files_.countReadable())
+        return true;
+    tell(QStringLiteral("The number of stored games in \"%1\" cannot be read, so %2.")
+             .arg(files_.countPath(), consequence));
+    return false;
+}
+
 std::optional<GameStore> StoreCommands::readStore()
 {
     std::optional<GameStore> store = files_.readStore(gameCount_);
-    if (!store)
+    if (!store) {
         tell(QStringLiteral("The stored games in \"%1\" cannot be read.").arg(files_.recordsPath()));
+        return store;
+    }
+    if (store->countFromRecords() && !countFromRecordsSaid_) {
+        countFromRecordsSaid_ = true;
+        tell(
+            QStringLiteral("\"%1\" does not give the number of stored games, so all %2 whole games in \"%3\" "
+                           "are taken as stored; a game deleted earlier may be among them. \"QG.inf\" is "
+                           "written again at the next Save.")
+                .arg(files_.countPath())
+                .arg(store->count())
+                .arg(files_.recordsPath()));
+    }
+    gameCount_ = store->count();
     return store;
 }
 
 QStringList StoreCommands::listedIdentifiers()
 {
-    gameCount_ = files_.readCount();
     QStringList ids;
+    if (!countReadable(QStringLiteral("no stored game can be listed")))
+        return ids;
+    gameCount_ = files_.readCount();
     if (const std::optional<GameStore> store = readStore()) {
-        gameCount_ = store->count();
         for (const std::string& id : store->identifiers())
             ids << FromLatin1(id);
     }
@@ -85,11 +110,19 @@ void StoreCommands::save()
     host_.stopTimers();
 }
 
-void StoreCommands::finishSave(int saveWait, const std::string& identifier)
+void StoreCommands::finishSave(int saveWait, const QString& typed)
 {
     host_.boardFrame->show();
-    if (saveWait == 0)
-        writeSaved(identifier);
+    if (saveWait != 0)
+        return;
+    // The box refuses text the records cannot hold; whatever gets past it is refused here, never
+    // stored as question marks.
+    const std::optional<std::string> identifier = shell::ui::TypedLatin1(typed);
+    if (!identifier) {
+        tell(shell::ui::NonLatin1Refusal());
+        return;
+    }
+    writeSaved(shell::Trim(*identifier));
 }
 
 void StoreCommands::writeSaved(const std::string& identifier)
@@ -97,11 +130,8 @@ void StoreCommands::writeSaved(const std::string& identifier)
     const Board* board = host_.board();
     if (!board)
         return;
-    if (!files_.countReadable()) {
-        tell(QStringLiteral("The number of stored games in \"%1\" cannot be read, so the game was not saved.")
-                 .arg(files_.countPath()));
+    if (!countReadable(QStringLiteral("the game was not saved")))
         return;
-    }
     const std::optional<GameStore> store = readStore();
     if (!store)
         return;
@@ -189,15 +219,23 @@ void StoreCommands::finishEdit(int editWait)
         remove(*store, k);
 }
 
-void StoreCommands::rename(const GameStore& store, int k, const std::string& name)
+void StoreCommands::rename(const GameStore& store, int k, const QString& name)
 {
-    if (!files_.writeRecords(store.renamed(k, name)))
+    // As at Save: what gets past the box is refused here.
+    const std::optional<std::string> identifier = shell::ui::TypedLatin1(name);
+    if (!identifier) {
+        tell(shell::ui::NonLatin1Refusal());
+        return;
+    }
+    if (!files_.writeRecords(store.renamed(k, *identifier)))
         tell(QStringLiteral("The game could not be renamed: \"%1\" could not be written.")
                  .arg(files_.recordsPath()));
 }
 
 void StoreCommands::remove(const GameStore& store, int k)
 {
+    if (!countReadable(QStringLiteral("the game was not deleted")))
+        return;
     if (!files_.writeRecords(store.deleted(k))) {
         tell(QStringLiteral("The game could not be deleted: \"%1\" could not be written.")
                  .arg(files_.recordsPath()));

@@ -13,9 +13,12 @@
 
 class QWidget;
 
+namespace shell::ui {
+class EditListPanel;
+}
+
 namespace numberline::ui {
 
-class EditPanel;
 class OpenPanel;
 class SavePanel;
 
@@ -40,7 +43,8 @@ public:
 
     // Start-up: GameCount from "QG.inf".
     void readGameCount();
-    int gameCount() const { return gameCount_; }
+    // The count last read or written; 0 while "QG.inf" has given none.
+    int gameCount() const { return gameCount_.value_or(0); }
 
     void save();          // the mnuSave Click handler, either index
     void open();          // the Open panel of Open Game
@@ -52,7 +56,7 @@ public:
 
     SavePanel* savePanel() const { return save_; }
     OpenPanel* openPanel() const { return open_; }
-    EditPanel* editPanel() const { return edit_; }
+    shell::ui::EditListPanel* editPanel() const { return edit_; }
 
 signals:
     // The record picked in the Open panel: its identifier (16 characters) and deal order.
@@ -60,23 +64,27 @@ signals:
     void openCancelled();
 
 private:
-    void finishSave(int saveWait, const std::string& identifier);
+    void finishSave(int saveWait, const QString& typed);
     void finishOpen(int openWait, int openChoice);
     void finishEdit(int editWait);
     void writeSaved(const std::string& identifier);
-    void rename(const GameStore& store, int k, const std::string& name);
+    void rename(const GameStore& store, int k, const QString& name);
     void remove(const GameStore& store, int k);
-    // HS.pos with GameCount, or nothing after saying that it cannot be read.
+    // Whether "QG.inf" is missing or can be read; one that cannot is said, with what it stops.
+    bool countReadable(const QString& consequence);
+    // HS.pos with GameCount, or nothing after saying that it cannot be read. GameCount becomes
+    // the stored games' count; one taken from the records is said once a run.
     std::optional<GameStore> readStore();
     QStringList listedIdentifiers();
     void tell(const QString& text);
 
     StoreFiles files_;
     StoreHost host_;
-    int gameCount_ = 0;
+    std::optional<int> gameCount_;
+    bool countFromRecordsSaid_ = false;
     SavePanel* save_;
     OpenPanel* open_;
-    EditPanel* edit_;
+    shell::ui::EditListPanel* edit_;
 };
 
 } // namespace numberline::ui

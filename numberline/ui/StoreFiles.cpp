@@ -23,7 +23,7 @@ StoreFiles::StoreFiles(const QString& folder)
 {
 }
 
-int StoreFiles::readCount() const
+std::optional<int> StoreFiles::readCount() const
 {
     return ParseGameCount(ReadOrEmpty(countPath()).value_or(std::string()));
 }
@@ -33,7 +33,7 @@ bool StoreFiles::countReadable() const
     return ReadOrEmpty(countPath()).has_value();
 }
 
-std::optional<GameStore> StoreFiles::readStore(int count) const
+std::optional<GameStore> StoreFiles::readStore(std::optional<int> count) const
 {
     std::optional<std::string> bytes = ReadOrEmpty(recordsPath());
     if (!bytes)

@@ -1,10 +1,10 @@
 #include "BoardFixture.h"
 #include "WindowFixture.h"
 #include "hopmaze/model/GameFile.h"
-#include "hopmaze/ui/EditListPanel.h"
 #include "hopmaze/ui/SelectIdPanel.h"
 #include "hopmaze/ui/TypeIdPanel.h"
 #include "shell/model/Text.h"
+#include "shell/ui/EditListPanel.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
 
@@ -54,14 +54,14 @@ protected:
     void edit(const QString& name, int action, const QString& typed = {})
     {
         this->action("mnuEdit")->trigger();
-        ui::EditListPanel* panel = window->editListPanel();
-        const int row = panel->cmb2()->findText(name);
+        shell::ui::EditListPanel* panel = window->editListPanel();
+        const int row = panel->list()->findText(name);
         ASSERT_GE(row, 0) << name.toStdString();
-        emit panel->cmb2()->activated(row);
-        QTest::mouseClick(panel->cmd5(action), Qt::LeftButton);
+        emit panel->list()->activated(row);
+        QTest::mouseClick(panel->button(action), Qt::LeftButton);
         if (!typed.isNull())
-            panel->txtBox9()->setText(typed);
-        QTest::mouseClick(panel->cmd5(2), Qt::LeftButton);
+            panel->nameBox()->setText(typed);
+        QTest::mouseClick(panel->button(2), Qt::LeftButton);
     }
     QStringList criticals() const
     {
@@ -231,13 +231,13 @@ TEST_F(WindralFiles, DeleteAsksThenRemovesTheChosenGame)
 
     // Delete, then Cancel: the file stays.
     action("mnuEdit")->trigger();
-    ui::EditListPanel* panel = window->editListPanel();
-    emit panel->cmb2()->activated(panel->cmb2()->findText("keep"));
-    QTest::mouseClick(panel->cmd5(1), Qt::LeftButton);
-    EXPECT_TRUE(panel->lbl9(1)->isVisible());
-    EXPECT_TRUE(panel->lbl10()->isVisible());
-    EXPECT_FALSE(panel->lbl9(0)->isVisible());
-    QTest::mouseClick(panel->cmd5(3), Qt::LeftButton);
+    shell::ui::EditListPanel* panel = window->editListPanel();
+    emit panel->list()->activated(panel->list()->findText("keep"));
+    QTest::mouseClick(panel->button(1), Qt::LeftButton);
+    EXPECT_TRUE(panel->label(1)->isVisible());
+    EXPECT_TRUE(panel->questionMark()->isVisible());
+    EXPECT_FALSE(panel->label(0)->isVisible());
+    QTest::mouseClick(panel->button(3), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(gameFile("keep"));
 
@@ -251,12 +251,12 @@ TEST_F(WindralFiles, DeleteAsksThenRemovesTheChosenGame)
 // all, above the buttons.
 TEST_F(WindralFiles, TheEditPanelsLabelsShowTheirWholeCaptions)
 {
-    ui::EditListPanel* panel = window->editListPanel();
-    EXPECT_EQ(panel->lbl9(1)->text(), QStringLiteral("   Do You really want delete game game"));
-    for (QLabel* label : {panel->lbl9(0), panel->lbl9(1), panel->lbl10()}) {
+    shell::ui::EditListPanel* panel = window->editListPanel();
+    EXPECT_EQ(panel->label(1)->text(), QStringLiteral("   Do You really want delete game game"));
+    for (QLabel* label : {panel->label(0), panel->label(1), panel->questionMark()}) {
         EXPECT_GE(label->height(), label->heightForWidth(label->width()))
             << label->objectName().toStdString();
-        EXPECT_LE(label->geometry().bottom(), panel->cmd5(0)->y()) << label->objectName().toStdString();
+        EXPECT_LE(label->geometry().bottom(), panel->button(0)->y()) << label->objectName().toStdString();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -177,14 +178,16 @@ TEST(GameCountFile, PrintFormWithLineEnd)
     EXPECT_EQ(numberline::FormatGameCount(32767), " 32767 \r\n");
 }
 
-TEST(GameCountFile, ReadsTheNumberOrNoGames)
+TEST(GameCountFile, ReadsTheNumberOrNothing)
 {
     struct Case {
         const char* text;
-        int count;
+        std::optional<int> count;
     };
-    for (const Case c : {Case{" 4 \r\n", 4}, Case{"12", 12}, Case{"  7  ", 7}, Case{"", 0}, Case{"abc", 0},
-                         Case{"-3 \r\n", 0}, Case{" 40000 ", 32767}, Case{"\r\n", 0}})
+    for (const Case c : {Case{" 4 \r\n", 4}, Case{"12", 12}, Case{"  7  ", 7}, Case{"\t5x", 5},
+                         Case{" 0 \r\n", 0}, Case{" 40000 ", 32767}, Case{"", std::nullopt},
+                         Case{"abc", std::nullopt}, Case{"-2 \r\n", std::nullopt}, Case{"\r\n", std::nullopt},
+                         Case{" - 3", std::nullopt}, Case{"+", std::nullopt}})
         EXPECT_EQ(numberline::ParseGameCount(c.text), c.count) << '"' << c.text << '"';
 }
 
@@ -204,6 +207,28 @@ TEST(GameStore, CountsOnlyWholeRecords)
     EXPECT_EQ(GameStore(three, 3).identifiers(),
               (std::vector<std::string>{"a               ", "b               ", "c               "}));
     EXPECT_EQ(GameStore(three, 3).record(2), Record("b", 2));
+}
+
+// Without a count every whole record is a stored game, and only then is the count the records'.
+TEST(GameStore, WithoutACountTakesEveryWholeRecord)
+{
+    const std::string three = Records({Record("a", 1), Record("b", 2), Record("c", 3)});
+    struct Case {
+        std::size_t bytes;
+        std::optional<int> counted;
+        int inUse;
+        bool fromRecords;
+    };
+    for (const Case c : {Case{348, std::nullopt, 3, true}, Case{300, std::nullopt, 2, true},
+                         Case{115, std::nullopt, 0, false}, Case{0, std::nullopt, 0, false},
+                         Case{348, 1, 1, false}, Case{348, 0, 0, false}}) {
+        const GameStore store(three.substr(0, c.bytes), c.counted);
+        EXPECT_EQ(store.count(), c.inUse) << c.bytes << " bytes";
+        EXPECT_EQ(store.countFromRecords(), c.fromRecords) << c.bytes << " bytes";
+    }
+    // The next Save follows the records and keeps them.
+    const GameRecord record = Record("new", 9);
+    EXPECT_EQ(GameStore(three, std::nullopt).added(record), three + numberline::FormatGameRecord(record));
 }
 
 TEST(GameStore, FirstSaveIsRecordOneAtByteZero)

@@ -3,11 +3,11 @@
 
 #include "numberline/model/BoardEncoding.h"
 #include "numberline/model/GameStore.h"
-#include "numberline/ui/EditPanel.h"
 #include "numberline/ui/OpenPanel.h"
 #include "numberline/ui/SavePanel.h"
 #include "numberline/ui/StoreCommands.h"
 #include "shell/ui/Dialogs.h"
+#include "shell/ui/EditListPanel.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/Twips.h"
 
@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,6 +290,52 @@ TEST_P(StorePanelsTest, CountBeyondTheWholeRecords)
     EXPECT_EQ(file("HS.pos").value().substr(2 * 116, 16), "e               ");
 }
 
+// "QG.inf" that gives no count must not lose the games "HS.pos" holds: every whole record is listed,
+// said once, and the next Save adds a record after them and writes the count.
+TEST_P(StorePanelsTest, ACountFileWithoutACountLosesNoStoredGame)
+{
+    storeFour();
+    const std::string three = file("HS.pos").value().substr(0, 3 * 116);
+    struct Case {
+        std::optional<std::string> count; // nothing: no "QG.inf"
+        int listed;
+        std::size_t messages;
+    };
+    for (const Case& c : {Case{std::nullopt, 3, 1}, Case{"", 3, 1}, Case{"abc\r\n", 3, 1},
+                          Case{"-2 \r\n", 3, 1}, Case{" 1 \r\n", 1, 0}, Case{" 0 \r\n", 0, 0}}) {
+        const std::string label = c.count.value_or("no file");
+        write("HS.pos", three);
+        QFile::remove(folder.filePath(QStringLiteral("QG.inf")));
+        if (c.count)
+            write("QG.inf", *c.count);
+        dialogs.asked.clear();
+        start(folder.path() + QLatin1Char('/'));
+
+        commands->open();
+        EXPECT_EQ(listed("Combo1").size(), c.listed) << label;
+        QTest::mouseClick(button("Command3(1)"), Qt::LeftButton);
+        commands->editList();
+        EXPECT_EQ(listed("Combo2").size(), c.listed) << label;
+        QTest::mouseClick(button("Command5(3)"), Qt::LeftButton);
+        ASSERT_EQ(dialogs.asked.size(), c.messages) << label;
+        if (c.messages) {
+            EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("QG.inf"))) << label;
+        }
+
+        deal(42);
+        saveAs(QStringLiteral("new"));
+        EXPECT_EQ(dialogs.asked.size(), c.messages) << label;
+        const std::string after = file("HS.pos").value();
+        // The records before the new one stay byte for byte; a count lower than the records, as
+        // Delete leaves it, stays and the new game follows it.
+        const std::size_t kept = static_cast<std::size_t>(c.listed) * 116;
+        EXPECT_EQ(after.substr(0, kept), three.substr(0, kept)) << label;
+        EXPECT_EQ(after.substr(kept, 116), FormatGameRecord(EncodeBoard("new", board))) << label;
+        EXPECT_EQ(after.size(), std::max<std::size_t>(kept + 116, three.size())) << label;
+        EXPECT_EQ(file("QG.inf"), FormatGameCount(c.listed + 1)) << label;
+    }
+}
+
 TEST_P(StorePanelsTest, MissingOrUnreadableFiles)
 {
     write("QG.inf", "-2 \r\n");
@@ -309,16 +356,30 @@ TEST_P(StorePanelsTest, MissingOrUnreadableFiles)
     EXPECT_EQ(file("QG.inf"), " 2 \r\n");
 }
 
-TEST_P(StorePanelsTest, UnreadableCountIsNeverWrittenOver)
+// An existing "QG.inf" that cannot be read is said at each command that needs it, and nothing is
+// written over it or over the records.
+TEST_P(StorePanelsTest, UnreadableCountIsSaidAndNeverWrittenOver)
 {
     saveAs(QStringLiteral("kept"));
     const std::string records = file("HS.pos").value();
     ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("QG.inf"))));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("QG.inf")));
+    start(folder.path() + QLatin1Char('/'));
+
+    commands->open();
+    EXPECT_TRUE(listed("Combo1").isEmpty());
+    QTest::mouseClick(button("Command3(1)"), Qt::LeftButton);
+    commands->editList();
+    EXPECT_TRUE(listed("Combo2").isEmpty());
+    QTest::mouseClick(button("Command5(3)"), Qt::LeftButton);
     saveAs(QStringLiteral("x"));
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("QG.inf")));
+    ASSERT_EQ(dialogs.asked.size(), 3u);
+    for (const auto& asked : dialogs.asked)
+        EXPECT_TRUE(asked.text.contains(QStringLiteral("QG.inf\" cannot be read")))
+            << asked.text.toStdString();
+    EXPECT_TRUE(dialogs.asked[2].text.contains(QStringLiteral("not saved")));
     EXPECT_EQ(file("HS.pos"), records);
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("QG.inf"))).isDir());
 }
 
 TEST_P(StorePanelsTest, AStoredNameIsStoredAgain)
@@ -484,9 +545,59 @@ TEST_P(StorePanelsTest, TypedTextTheRecordsCannotHoldIsRefused)
         QApplication::sendEvent(text8, &press);
     }
     EXPECT_EQ(text8->text(), QStringLiteral("Jos\u00e9") + QStringLiteral("0123456789ab"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked[0].text.startsWith(QStringLiteral("That character cannot be stored")));
     QTest::mouseClick(button("Command2(0)"), Qt::LeftButton);
     EXPECT_EQ(file("HS.pos").value().substr(0, 16), "Jos\xe9"
                                                     "0123456789ab");
+}
+
+// Text put into the box without typing (as dictation and on-screen keyboards do) is refused there
+// with the same message; and where it gets past the box, the write refuses it and writes nothing.
+TEST_P(StorePanelsTest, TextTheRecordsCannotHoldIsRefusedHoweverItCame)
+{
+    const QString unheld = QStringLiteral("\u041f\u0435\u0442\u044f");
+    commands->save();
+    auto* text8 = find<QLineEdit>(QStringLiteral("Text8"));
+    text8->setText(unheld);
+    EXPECT_EQ(text8->text(), QStringLiteral("021905_1437"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+
+    text8->setValidator(nullptr);
+    text8->setText(unheld);
+    QTest::mouseClick(button("Command2(0)"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    for (const auto& asked : dialogs.asked)
+        EXPECT_TRUE(asked.text.startsWith(QStringLiteral("That character cannot be stored")));
+    EXPECT_FALSE(file("HS.pos").has_value());
+    EXPECT_FALSE(file("QG.inf").has_value());
+    EXPECT_FALSE(panel("Frame1")->isVisible());
+    EXPECT_TRUE(frame3->isVisible());
+}
+
+// Rename's new name Text9 refuses the same text in the same ways, and the write refuses what gets
+// past the box, keeping the record as it was.
+TEST_P(StorePanelsTest, RenameRefusesTextTheRecordsCannotHold)
+{
+    saveAs(QStringLiteral("a"));
+    const std::string records = file("HS.pos").value();
+    commands->editList();
+    pick("Combo2", 0);
+    QTest::mouseClick(button("Command5(0)"), Qt::LeftButton);
+    auto* text9 = find<QLineEdit>(QStringLiteral("Text9"));
+    QKeyEvent euro(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u20ac"));
+    QApplication::sendEvent(text9, &euro);
+    text9->setText(QStringLiteral("\u041f\u0435\u0442\u044f"));
+    EXPECT_EQ(text9->text(), QStringLiteral("a"));
+    EXPECT_EQ(dialogs.asked.size(), 2u);
+
+    text9->setValidator(nullptr);
+    text9->setText(QStringLiteral("\u041f\u0435\u0442\u044f"));
+    QTest::mouseClick(button("Command5(2)"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 3u);
+    for (const auto& asked : dialogs.asked)
+        EXPECT_TRUE(asked.text.startsWith(QStringLiteral("That character cannot be stored")));
+    EXPECT_EQ(file("HS.pos"), records);
 }
 
 TEST_P(StorePanelsTest, ButtonsStandWhereTheBuildPutsThem)

@@ -1,11 +1,11 @@
 #include "WindowFixture.h"
 
-#include "numberline/ui/EditPanel.h"
 #include "numberline/ui/OpenPanel.h"
 #include "numberline/ui/SavePanel.h"
 #include "numberline/ui/StoreCommands.h"
 #include "shell/model/GameId.h"
 #include "shell/model/Text.h"
+#include "shell/ui/EditListPanel.h"
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/HelpFile.h"
 #include "shell/ui/HelpWindows.h"

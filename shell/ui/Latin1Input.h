@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+namespace shell::ui {
+
+// The boxes the player types into feed single-byte files. A character Latin-1 cannot hold is
+// refused as it is typed or pasted, with a message titled title (the window's own title when it is
+// empty); the box keeps what it held, so no name or identifier is ever changed into question marks.
+void RefuseNonLatin1(QLineEdit* box, const QString& title);
+
+// What the player is told when text Latin-1 cannot hold is refused, at the box and again at the
+// write, however the text reached the box.
+QString NonLatin1Refusal();
+
+} // namespace shell::ui
