@@ -36,8 +36,11 @@ for target in "${targets[@]}"; do
   fi
 done
 
-# The corpora grow in the work folder, not in the tree.
+# The corpora grow in the work folder, not in the tree. An interrupt stops every target, and
+# what they did so far is still reported.
 work=$(mktemp -d "${TMPDIR:-/tmp}/fuzz.XXXXXX")
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true' INT TERM
 for target in "${targets[@]}"; do
   mkdir -p "$work/$target/corpus"
   if [ -d "fuzz/corpus/$target" ]; then
@@ -47,18 +50,26 @@ for target in "${targets[@]}"; do
   if [ -f "fuzz/corpus/$target.dict" ]; then
     options+=(-dict="fuzz/corpus/$target.dict")
   fi
-  (
-    status=0
-    "$build/fuzz/$target" "${options[@]}" "$work/$target/corpus" >"$work/$target/log" 2>&1 || status=$?
-    echo "$status" >"$work/$target/status"
-  ) &
+  "$build/fuzz/$target" "${options[@]}" "$work/$target/corpus" >"$work/$target/log" 2>&1 &
+  pids+=($!)
 done
-wait
+for i in "${!targets[@]}"; do
+  # A trapped interrupt ends the wait early: wait again until the target itself has ended.
+  while :; do
+    status=0
+    wait "${pids[$i]}" || status=$?
+    kill -0 "${pids[$i]}" 2>/dev/null || break
+  done
+  echo "$status" >"$work/${targets[$i]}/status"
+done
+trap - INT TERM
 
 final_stat() {
   sed -n "s/^stat::$1: *//p" "$2" | tail -n 1
 }
 
+# libFuzzer's exit status when it is stopped from outside.
+interrupted=72
 found=0
 printf '%-22s %12s %10s  %s\n' target runs runs/s result
 for target in "${targets[@]}"; do
@@ -67,12 +78,18 @@ for target in "${targets[@]}"; do
   rate=$(final_stat average_exec_per_sec "$dir/log")
   mapfile -t reproducers < <(find "$dir" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' \
     -o -name 'timeout-*' -o -name 'oom-*' -o -name 'slow-unit-*' \) | sort)
-  if [ ${#reproducers[@]} -eq 0 ] && [ "$(cat "$dir/status")" = 0 ]; then
-    printf '%-22s %12s %10s  %s\n' "$target" "${runs:-?}" "${rate:-?}" "no finding"
+  status=$(cat "$dir/status")
+  if [ ${#reproducers[@]} -eq 0 ] && { [ "$status" = 0 ] || [ "$status" = "$interrupted" ]; }; then
+    result="no finding"
+    if [ "$status" = "$interrupted" ]; then
+      result="no finding (interrupted)"
+      found=1
+    fi
+    printf '%-22s %12s %10s  %s\n' "$target" "${runs:-?}" "${rate:-?}" "$result"
     continue
   fi
   found=1
-  printf '%-22s %12s %10s  %s\n' "$target" "${runs:-?}" "${rate:-?}" "FINDING (exit $(cat "$dir/status"))"
+  printf '%-22s %12s %10s  %s\n' "$target" "${runs:-?}" "${rate:-?}" "FINDING (exit $status)"
   grep -m 3 -E '^(==[0-9]+==ERROR|SUMMARY)|runtime error' "$dir/log" | sed 's/^/    /' || true
   for reproducer in "${reproducers[@]}"; do
     echo "    reproduce: $build/fuzz/$target $reproducer"
