@@ -50,12 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(numberline::ParseGameCount(numberline::FormatGameCount(*count)) == count);
     }
 
-    // The first bytes also serve as a count, so that the store is tried with counts that match.
-    const numberline::GameStore store(bytes, size > 0 ? data[0] : 0);
+    // The first two bytes also serve as a count, so that the store is tried with counts that match
+    // and with counts beyond what the bytes hold.
+    const int given = size > 1 ? data[0] | data[1] << 8 : 0;
+    const numberline::GameStore store(bytes, given);
     Check(store.count() >= 0 && static_cast<std::size_t>(store.count()) * numberline::RecordSize <= size);
+    Check(store.count() ==
+          std::min({given, static_cast<int>(size / numberline::RecordSize), numberline::MaxStoredGames}));
     Check(store.identifiers().size() == static_cast<std::size_t>(store.count()));
-    // The first few records are enough: the rest are the same bytes at other places.
-    for (int k = 1; k <= std::min(store.count(), 4); ++k)
+    for (int k = 1; k <= store.count(); ++k)
         CheckRecord(store.record(k));
     if (store.count() > 0) {
         Check(store.deleted(1).size() == size);

@@ -38,7 +38,11 @@ void Check(std::string_view bytes)
         if (game.moves[static_cast<std::size_t>(j)] < 1 || game.moves[static_cast<std::size_t>(j)] > n)
             __builtin_trap();
     const hopmaze::ReadGameFile again = hopmaze::ParseGameFile(hopmaze::FormatGameFile(game));
-    if (!again.game || again.game->pieceCell != game.pieceCell || again.game->moves != game.moves)
+    if (!again.game)
+        __builtin_trap();
+    const hopmaze::SavedGame& back = *again.game;
+    if (back.id != game.id || back.rows != game.rows || back.columns != game.columns ||
+        back.startColumn != game.startColumn || back.pieceCell != game.pieceCell || back.moves != game.moves)
         __builtin_trap();
     // Renaming keeps the check values of a file whose first line is its identifier, as written.
     const bool plainFirstLine = bytes.substr(0, game.id.size()) == game.id && bytes.size() > game.id.size() &&

@@ -92,6 +92,15 @@ std::optional<SavedGame> ReadGame(shell::FieldReader& reader, std::string id)
     return game;
 }
 
+// Whether the identifier, written as the first line, reads back as itself. One read from
+// quotes may hold a comma, a line end or blanks at either end, which its plain line loses.
+bool ReadsBackAsWritten(const std::string& id)
+{
+    const std::string line = id + std::string(LineEnd);
+    shell::FieldReader reader(line);
+    return reader.next() == id && reader.atEnd();
+}
+
 } // namespace
 
 std::string FormatGameFile(const SavedGame& game)
@@ -123,6 +132,8 @@ ReadGameFile ParseGameFile(std::string_view bytes)
     if (reader.atEnd())
         return read;
     read.id = reader.next();
+    if (!ReadsBackAsWritten(*read.id))
+        return read;
     read.game = ReadGame(reader, *read.id);
     return read;
 }

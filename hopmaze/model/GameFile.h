@@ -18,9 +18,11 @@ struct ReadGameFile {
     std::optional<std::string> id; // the first line, when it could be read
 };
 
-// Refused: a check value that differs, a field missing or not a number, R or C outside 7..16,
-// S outside 1..C, M outside 0..32767, cells that are not a permutation of 1..N, a hop outside
-// 1..N. What follows the last check value is ignored.
+// Refused: an identifier that cannot name a game because its line would not read back as it
+// (a quoted one holding a comma, CR, LF or blanks at either end), a check value that differs, a
+// field missing or not a number, R or C outside 7..16, S outside 1..C, M outside 0..32767, cells
+// that are not a permutation of 1..N, a hop outside 1..N. What follows the last check value is
+// ignored.
 ReadGameFile ParseGameFile(std::string_view bytes);
 
 // The file under a new identifier: the first line replaced, every further byte kept.

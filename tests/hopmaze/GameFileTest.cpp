@@ -163,6 +163,30 @@ INSTANTIATE_TEST_SUITE_P(Files, Refusal,
                                            Damage{"CheckValueNotANumber", [](auto& l) { l[58] = ""; }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct QuotedIdCase {
+    const char* line; // the first line of the file
+    const char* id;   // what it reads as
+    bool opens;
+};
+
+// A quoted identifier that its plain line would not give back is refused, so that every game
+// opened saves to a file that opens as the same game.
+TEST(GameFile, QuotedIdentifierOpensOnlyWhenItsLineReadsBack)
+{
+    const QuotedIdCase cases[] = {{"\"a,b\"", "a,b", false},   {"\"a\r\nb\"", "a\r\nb", false},
+                                  {"\"a\rb\"", "a\rb", false}, {"\"a\nb\"", "a\nb", false},
+                                  {"\" a\"", " a", false},     {"\"a \"", "a ", false},
+                                  {"\"a b\"", "a b", true},    {"\"QCQ6uP\"", "QCQ6uP", true}};
+    const std::string rest = FormatGameFile(SmallGame()).substr(6);
+    for (const QuotedIdCase& c : cases) {
+        const ReadGameFile read = ParseGameFile(c.line + rest);
+        EXPECT_EQ(read.id, c.id) << c.line;
+        ASSERT_EQ(read.game.has_value(), c.opens) << c.line;
+        if (read.game)
+            EXPECT_EQ(ParseGameFile(FormatGameFile(*read.game)).game->id, c.id) << c.line;
+    }
+}
+
 TEST(GameFile, EmptyFileHasNoIdentifier)
 {
     const ReadGameFile read = ParseGameFile("");
