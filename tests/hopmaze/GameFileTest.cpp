@@ -182,8 +182,9 @@ TEST(GameFile, QuotedIdentifierOpensOnlyWhenItsLineReadsBack)
         const ReadGameFile read = ParseGameFile(c.line + rest);
         EXPECT_EQ(read.id, c.id) << c.line;
         ASSERT_EQ(read.game.has_value(), c.opens) << c.line;
-        if (read.game)
+        if (read.game) {
             EXPECT_EQ(ParseGameFile(FormatGameFile(*read.game)).game->id, c.id) << c.line;
+        }
     }
 }
 
