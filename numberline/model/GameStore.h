@@ -10,6 +10,10 @@ namespace numberline {
 
 // The count of "QG.inf" is a 16-bit number.
 inline constexpr int MaxStoredGames = 32767;
+// "QG.inf" is a 16-bit count in print form and CR LF (" 32767 " and a line end); "HS.pos" never
+// grows past the record after the last one the count allows.
+inline constexpr std::size_t MaxCountFileBytes = 9;
+inline constexpr std::size_t MaxStoreBytes = MaxStoredGames * RecordSize;
 
 // "QG.inf": the count in print form, then CR LF.
 std::string FormatGameCount(int count);

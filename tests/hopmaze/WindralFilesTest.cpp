@@ -7,6 +7,7 @@
 #include "shell/model/Text.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
+#include "support/FileBytes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,7 +24,7 @@ protected:
     QString gamePath(const QString& name) const { return window->gamesFolder() + name + ".wdg"; }
     std::optional<std::string> gameFile(const QString& name) const
     {
-        return shell::ui::ReadFileBytes(gamePath(name));
+        return test_support::FileBytes(gamePath(name));
     }
     void writeGame(const QString& name, const std::string& bytes) const
     {
@@ -90,7 +91,7 @@ TEST_F(WindralFiles, AFailedWriteIsReported)
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].kind, QStringLiteral("critical"));
     EXPECT_TRUE(dialogs.asked[0].text.startsWith(QStringLiteral("The game could not be written to ")));
-    EXPECT_EQ(shell::ui::ReadFileBytes(folder.filePath("Games")), std::string("in the way"));
+    EXPECT_EQ(test_support::FileBytes(folder.filePath("Games")), std::string("in the way"));
 }
 
 TEST_F(WindralFiles, SaveWritesTheBuiltBoardAndOpenRebuildsIt)

@@ -6,6 +6,7 @@
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/SavedGameChooser.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ protected:
     QString text(const QString& name) const { return control<QLabel>(name)->text(); }
     std::optional<std::string> savedFile(const QString& name) const
     {
-        return shell::ui::ReadFileBytes(window->gamesFolder() + name);
+        return test_support::FileBytes(window->gamesFolder() + name);
     }
     // Takes the first marked nozzle until the attempt is over.
     void playToTheEnd()

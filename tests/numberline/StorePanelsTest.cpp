@@ -10,6 +10,7 @@
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/Twips.h"
+#include "support/FileBytes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,7 +80,7 @@ protected:
 
     std::optional<std::string> file(const char* name) const
     {
-        return shell::ui::ReadFileBytes(folder.path() + QLatin1Char('/') + QLatin1String(name));
+        return test_support::FileBytes(folder.path() + QLatin1Char('/') + QLatin1String(name));
     }
     void write(const char* name, const std::string& bytes) const
     {

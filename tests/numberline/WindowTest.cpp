@@ -10,6 +10,7 @@
 #include "shell/ui/HelpFile.h"
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/Twips.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QGraphicsLineItem>
@@ -122,21 +123,21 @@ TEST_F(SorvaneWindow, NewGameShowsAFullBoardAndItsIdentifier)
         EXPECT_EQ(view()->label(i)->boundingRect().center(), view()->circle(i)->rect().center());
         EXPECT_EQ(view()->label(i)->caption(), QString::number(cell.number));
     }
-    const auto dump = shell::ui::ReadFileBytes(path("qwe.txt"));
+    const auto dump = test_support::FileBytes(path("qwe.txt"));
     ASSERT_TRUE(dump);
     EXPECT_EQ(*dump, FormatPartnerCounts(game().PartnerCount));
 }
 
 std::string Fixture(const char* name)
 {
-    return shell::ui::ReadFileBytes(QStringLiteral(FIXTURES_DIR "/") + QLatin1String(name))
+    return test_support::FileBytes(QStringLiteral(FIXTURES_DIR "/") + QLatin1String(name))
         .value_or("missing");
 }
 
 TEST_F(SorvaneWindow, WritesThePartnerCountsOfEveryBoard)
 {
     action("mnuNew_Open(0)")->trigger();
-    EXPECT_EQ(shell::ui::ReadFileBytes(path("qwe.txt")), Fixture("qwe-identity.txt"));
+    EXPECT_EQ(test_support::FileBytes(path("qwe.txt")), Fixture("qwe-identity.txt"));
     // A dump that cannot be written is no matter for the game.
     QFile::remove(path("qwe.txt"));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("qwe.txt")));
@@ -354,7 +355,7 @@ TEST_F(FreeSorvaneWindow, HasFourColumnsAndWhiteFreeCells)
 TEST_F(FreeSorvaneWindow, WritesThePartnerCountsOfEveryBoard)
 {
     action("mnuNew_Open(0)")->trigger();
-    EXPECT_EQ(shell::ui::ReadFileBytes(path("qwe.txt")), Fixture("qwe-identity.txt"));
+    EXPECT_EQ(test_support::FileBytes(path("qwe.txt")), Fixture("qwe-identity.txt"));
 }
 
 TEST_F(FreeSorvaneWindow, TradeWithAFreeCellStartsTheClock)
