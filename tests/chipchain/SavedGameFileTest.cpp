@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
 
 using chipchain::FormatSavedGameFile;
 using chipchain::LoggedMove;
@@ -45,6 +46,22 @@ TEST(SavedGameFile, TheWalkReadsAndWritesByteForByte)
 
     EXPECT_EQ(shell::SplitLines(bytes).size(), 35u);
     EXPECT_EQ(FormatSavedGameFile(game), bytes);
+}
+
+// The reader takes no more than the largest game: every count, colour, cell and move at its
+// widest fits the bound, and still reads back.
+TEST(SavedGameFile, TheLargestGameFitsTheReadersBound)
+{
+    using namespace chipchain;
+    SavedGame game;
+    game.params = {MaxBoardSide, MaxBoardSide, MaxChips, MaxColors};
+    game.colors.fill(std::numeric_limits<std::int32_t>::min());
+    game.boardBytes.assign(MaxBoardSide * MaxBoardSide, MaxColors);
+    game.chipStart.assign(MaxChips, std::numeric_limits<std::int32_t>::min());
+    game.moves.assign(MaxSteps, LoggedMove{899, 899, MaxChips});
+    const std::string bytes = FormatSavedGameFile(game);
+    EXPECT_LE(bytes.size(), MaxSavedGameFileBytes);
+    EXPECT_EQ(Parsed(bytes), game);
 }
 
 TEST(SavedGameFile, NumbersTakeTheirWrittenForms)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <sys/stat.h>
 
 namespace hopmaze::test {
 namespace {
@@ -174,6 +175,28 @@ TEST_F(WindralFiles, AChangedCheckValueIsRefusedAndTheGameGoesOn)
     ASSERT_EQ(dialogs.asked.size(), 3u);
     EXPECT_EQ(dialogs.asked[1].title, QStringLiteral("Game ID = nothing here:   Data Cancelled!"));
     EXPECT_EQ(dialogs.asked[2].title, QStringLiteral("Game ID = ../x:   Data Cancelled!"));
+}
+
+// A file larger than any game, a first line longer than an identifier and a FIFO are refused by
+// the name they were opened by, at once, and the game in play stays.
+TEST_F(WindralFiles, FilesThatCannotBeGamesAreRefusedByName)
+{
+    writeGame("long", FormatGameFile(WonSevenBySeven(std::string(10000, 'x').c_str())));
+    {
+        QFile big(gamePath("big"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(static_cast<qint64>(MaxGameFileBytes) + 1));
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(gamePath("fifo")).constData(), 0600), 0);
+    action("mnuNew")->trigger();
+    const shell::GameId id = game().GameId;
+    for (const QString& name : {QStringLiteral("long"), QStringLiteral("big"), QStringLiteral("fifo")}) {
+        dialogs.asked.clear();
+        open(name);
+        ASSERT_EQ(dialogs.asked.size(), 1u) << name.toStdString();
+        EXPECT_EQ(dialogs.asked[0].title, "Game ID = " + name + ":   Data Cancelled!");
+        EXPECT_EQ(game().GameId, id);
+    }
 }
 
 TEST_F(WindralFiles, SaveAsRefusesNamesThatLeaveTheFolder)
