@@ -13,12 +13,15 @@
 #include "support/FileBytes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGraphicsLineItem>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <sys/stat.h>
 
 namespace numberline::test {
 namespace {
@@ -279,12 +282,30 @@ TEST_F(SorvaneWindow, HelpMenuAndF1ShowTheirWindows)
     help->close();
 }
 
-TEST_F(SorvaneWindow, MissingHelpFileShowsALineSayingSo)
+// Missing, larger than any help text (never written to the disk) or a FIFO: a line saying so, at
+// once.
+TEST_F(SorvaneWindow, AHelpFileThatCannotBeShownGivesALineSayingSo)
 {
-    window->helpFile()->showContents();
-    ASSERT_NE(window->helpFile()->window(), nullptr);
-    EXPECT_TRUE(window->helpFile()->window()->toPlainText().contains(QStringLiteral("cannot be read")));
-    window->helpFile()->window()->close();
+    const QString file = path("Rules1.hlp");
+    const std::function<void()> cases[] = {
+        [] {},
+        [&] {
+            QFile big(file);
+            ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(big.resize(static_cast<qint64>(shell::ui::HelpFile::MaxBytes) + 1));
+        },
+        [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
+    };
+    for (const auto& make : cases) {
+        QFile::remove(file);
+        make();
+        window->helpFile()->showContents();
+        ASSERT_NE(window->helpFile()->window(), nullptr);
+        EXPECT_TRUE(window->helpFile()->window()->toPlainText().contains(QStringLiteral("cannot be read")));
+        window->helpFile()->window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(window->helpFile()->window(), nullptr);
+    }
 }
 
 TEST_F(SorvaneWindow, WhileAPanelWaitsTheStoreCommandsOnlyBringItToTheFront)
