@@ -5,6 +5,7 @@
 #include "chipchain/ui/BoardView.h"
 #include "chipchain/ui/LattrixWindow.h"
 #include "chipchain/ui/StatusStrip.h"
+#include "shell/model/GameId.h"
 #include "shell/model/GameName.h"
 #include "shell/model/Text.h"
 #include "shell/ui/Dialogs.h"
@@ -78,6 +79,12 @@ void SavedGames::save(int index)
                     QStringLiteral("\"%1\" cannot name a saved game: it holds a character that the game "
                                    "files cannot keep.")
                         .arg(typed));
+            return;
+        }
+        // The identifier names the file, and no file name holds more.
+        if (latin1->size() > shell::MaxGameIdLength) {
+            message(title,
+                    QStringLiteral("A Game ID may hold at most %1 characters.").arg(shell::MaxGameIdLength));
             return;
         }
         name = *latin1;

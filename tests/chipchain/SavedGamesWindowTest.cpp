@@ -124,8 +124,9 @@ TEST_F(SavedGamesWindow, NamesThatCouldLeaveTheFolderAreRefusedAndNothingChanges
 {
     window->menus().mnuNew->trigger();
     const std::string id = window->gameId();
-    for (const QString& name : {QStringLiteral("a/b"), QStringLiteral("..\\b"), QStringLiteral("a\tb"),
-                                QStringLiteral(".."), QString::fromUtf8("\xE5\x90\x8D")}) {
+    for (const QString& name :
+         {QStringLiteral("a/b"), QStringLiteral("..\\b"), QStringLiteral("a\tb"), QStringLiteral(".."),
+          QString::fromUtf8("\xE5\x90\x8D"), QString(252, QLatin1Char('a'))}) {
         dialogs.asked.clear();
         saveAs(name);
         ASSERT_EQ(dialogs.asked.size(), 2u) << name.toStdString();
