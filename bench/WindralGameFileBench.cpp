@@ -48,7 +48,8 @@ void OpenLongestGame(benchmark::State& state)
 {
     Folder folder;
     for (auto _ : state) {
-        const hopmaze::ReadGameFile read = hopmaze::ParseGameFile(*shell::ui::ReadFileBytes(folder.path));
+        const hopmaze::ReadGameFile read =
+            hopmaze::ParseGameFile(*shell::ui::ReadFileBytes(folder.path, hopmaze::MaxGameFileBytes));
         folder.window->game().Adopt(*read.game, folder.random, {});
         benchmark::DoNotOptimize(folder.window->game().LoadedMoveCount);
     }

@@ -220,6 +220,11 @@ std::vector<std::string> ListRows(const std::vector<HistoryRecord>& records)
     return rows;
 }
 
+bool FitsHistory(std::string_view bytes)
+{
+    return shell::LinesAtMost(bytes, LongestRecordLength);
+}
+
 std::vector<std::string> HistoryLines(std::string_view bytes)
 {
     return shell::SplitLines(bytes);

@@ -20,6 +20,12 @@ namespace cardswap {
 bool StoresDigit(Edition edition);
 std::size_t RecordLength(Edition edition); // 417 or 416
 
+// The list numbers its rows in 16 bits, so a history holds at most 32767 records, each a line of
+// at most 417 characters and CR LF; a longer line or a larger file is no history.
+inline constexpr std::size_t MaxHistoryRecords = 32767;
+inline constexpr std::size_t LongestRecordLength = 417;
+inline constexpr std::size_t MaxHistoryBytes = MaxHistoryRecords * (LongestRecordLength + 2);
+
 // The text fields keep their column widths (identifier and authors 16, the others 8).
 struct HistoryRecord {
     std::string identifier;  // columns 1-16
@@ -67,6 +73,9 @@ bool IsDealableLayout(const std::array<int, MaxCards + 1>& layout, Edition editi
 // The 85-column text of the list rows, one per record in order. A date or time that does not read
 // as one shows what the row before showed (blanks on the first row).
 std::vector<std::string> ListRows(const std::vector<HistoryRecord>& records);
+
+// Whether the bytes can be a history: no line longer than a record.
+bool FitsHistory(std::string_view bytes);
 
 // The history file as lines, and back with CR LF after every line.
 std::vector<std::string> HistoryLines(std::string_view bytes);

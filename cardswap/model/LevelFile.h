@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,9 @@
 namespace cardswap {
 
 enum class Level { Beginner = 1, Intermediate = 2, Expert = 3 };
+
+// The file is one level digit in print form and CR LF: " 3 " and a line end.
+inline constexpr std::size_t MaxLevelFileBytes = 5;
 
 // The first number of the file: 1 Beginner, 2 Intermediate, anything else (a missing file or
 // one that does not start with a number included) Expert.

@@ -22,6 +22,11 @@ bool SortsBefore(const std::string& a, const std::string& b)
 
 } // namespace
 
+bool FitsPlayers(std::string_view bytes)
+{
+    return shell::LinesAtMost(bytes, MaxPlayersLineLength);
+}
+
 Players ParsePlayers(std::string_view bytes)
 {
     Players players;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,16 @@
 // The card games' players, "Players.cmb": one line per nick name in list order, the name, ", " and
 // the entry's number printed as a number; the current player's entry has 0, the others 1, 2, 3...
 namespace cardswap {
+
+// The nick-name box takes at most 255 characters and lists at most 32767 names (its list counts
+// in 16 bits); a line is a name, ", " and a number of at most five digits in print form, CR LF.
+inline constexpr std::size_t MaxNickNameLength = 255;
+inline constexpr std::size_t MaxPlayers = 32767;
+inline constexpr std::size_t MaxPlayersLineLength = MaxNickNameLength + 2 + 7;
+inline constexpr std::size_t MaxPlayersBytes = MaxPlayers * (MaxPlayersLineLength + 2);
+
+// Whether the bytes can be a players file: no line longer than an entry.
+bool FitsPlayers(std::string_view bytes);
 
 struct PlayerEntry {
     std::string name;

@@ -95,8 +95,10 @@ void CardGameWindow::start()
         break;
     case Edition::Murrel: {
         // Each as a click on the level item; a missing or unreadable file leaves the design's Expert.
-        const shell::ui::DataFile level = shell::ui::ReadDataFile(folder_ + QStringLiteral("Level.txt"));
-        levelUnreadable_ = level.unreadable();
+        // One too large to be a level file holds no level, as one that starts with no number.
+        const shell::ui::DataFile level =
+            shell::ui::ReadDataFile(folder_ + QStringLiteral("Level.txt"), MaxLevelFileBytes);
+        levelUnreadable_ = level.status == shell::ui::DataFile::Status::Unreadable;
         menus_.chooseLevel(ParseLevelFile(level.bytes));
         outerWidth_ = Px(screenWidth());
         outerHeight_ = Px(screenHeight() * 0.6);

@@ -18,9 +18,11 @@ void CardGameWindow::createPanels(const QString& folder)
     nickBox_ = new NickNameBox(folder, playForm_->frame1());
     history_ = new HistoryPanel(
         edition_, folder,
-        [this] {
-            return StoredGameOf(edition_, playForm_->table().state,
-                                shell::ui::ToLatin1(nickBox_->currentPlayer()), playForm_->now());
+        [this]() -> std::optional<StoredGame> {
+            std::optional<std::string> author = nickBox_->storedPlayer();
+            if (!author)
+                return std::nullopt;
+            return StoredGameOf(edition_, playForm_->table().state, std::move(*author), playForm_->now());
         },
         playForm_->frame1());
 

@@ -228,8 +228,9 @@ bool HistoryPanel::showForOpen()
 bool HistoryPanel::showList(bool forOpen)
 {
     // The snapshot: rows, the duplicate search and row clicks all work on what the list shows.
-    const shell::ui::DataFile history = shell::ui::ReadDataFile(appDir_ + QStringLiteral("History1.hst"));
-    if (history.unreadable()) {
+    const shell::ui::DataFile history =
+        shell::ui::ReadDataFile(appDir_ + QStringLiteral("History1.hst"), MaxHistoryBytes);
+    if (history.unreadable() || !FitsHistory(history.bytes)) {
         // Taken for an empty history, the next Save As would write one game over all of them.
         shell::ui::Dialogs::current().critical(
             parent_, forOpen ? QStringLiteral("Open") : QStringLiteral("Save As"),
@@ -327,9 +328,11 @@ void HistoryPanel::pressOk()
 {
     if (!shown_ || listMode_)
         return;
+    const std::optional<std::string> typed = shell::ui::StoredText(text2_, QStringLiteral("Game ID"));
+    if (!typed)
+        return; // the list stays for another identifier
     saveAsWait_ = 2;
-    const std::string typed = ToLatin1(text2_->text());
-    const std::string id = RecordIdentifier(typed);
+    const std::string id = RecordIdentifier(*typed);
     std::vector<std::size_t> replaced;
     for (std::size_t line : FindDuplicates(records_, id)) {
         if (!shell::ui::Dialogs::current().askYesNo(parent_, FromLatin1(std::string(DuplicateTitle)),
@@ -339,7 +342,12 @@ void HistoryPanel::pressOk()
         }
         replaced.push_back(line);
     }
-    const HistoryRecord record = NewRecord(typed, game_ ? game_() : StoredGame{});
+    const std::optional<StoredGame> game = game_ ? game_() : StoredGame{};
+    if (!game) {
+        saveAsWait_ = 1;
+        return;
+    }
+    const HistoryRecord record = NewRecord(*typed, *game);
     if (!shell::ui::WriteFileAtomically(appDir_ + QStringLiteral("History1.hst"),
                                         ComposeHistory(lines_, replaced, record, edition_))) {
         shell::ui::Dialogs::current().critical(

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ class HistoryRow;
 class HistoryPanel : public QObject {
     Q_OBJECT
 public:
-    // The game to store, asked for at the moment OK stores it.
-    using GameSource = std::function<StoredGame()>;
+    // The game to store, asked for at the moment OK stores it; nothing when it cannot be stored,
+    // the source having told the player why.
+    using GameSource = std::function<std::optional<StoredGame>()>;
 
     // appDir: the folder of "History1.hst" and "History2.hst" (and of the row pointers, except in
     // pellowone, which takes them from the current folder), with a trailing separator.

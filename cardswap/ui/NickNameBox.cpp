@@ -16,7 +16,6 @@ namespace cardswap::ui {
 
 using shell::ui::FromLatin1;
 using shell::ui::PlaceTwips;
-using shell::ui::ToLatin1;
 
 NickNameBox::NickNameBox(const QString& appDir, QWidget* parent)
     : QGroupBox(QStringLiteral("Your Nick Name"), parent)
@@ -37,6 +36,7 @@ NickNameBox::NickNameBox(const QString& appDir, QWidget* parent)
     combo_->setCompleter(nullptr);                // the field holds exactly what is typed
     combo_->setFont(inside);
     PlaceTwips(combo_, 90, 270, 2580, 315);
+    combo_->lineEdit()->setMaxLength(static_cast<int>(MaxNickNameLength));
     shell::ui::RefuseNonLatin1(combo_->lineEdit(), QStringLiteral("Your Nick Name"));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
@@ -45,9 +45,10 @@ NickNameBox::NickNameBox(const QString& appDir, QWidget* parent)
     PlaceTwips(ok_, 2820, 240, 735, 345);
     connect(ok_, &QPushButton::clicked, this, &NickNameBox::pressOk);
 
-    const shell::ui::DataFile file = shell::ui::ReadDataFile(appDir_ + QStringLiteral("Players.cmb"));
-    fileUnreadable_ = file.unreadable();
-    const Players players = ParsePlayers(file.bytes);
+    const shell::ui::DataFile file =
+        shell::ui::ReadDataFile(appDir_ + QStringLiteral("Players.cmb"), MaxPlayersBytes);
+    fileUnreadable_ = file.unreadable() || !FitsPlayers(file.bytes);
+    const Players players = fileUnreadable_ ? Players{} : ParsePlayers(file.bytes);
     entries_ = players.entries;
     fillCombo();
     combo_->setEditText(FromLatin1(players.current));
@@ -71,7 +72,8 @@ void NickNameBox::showBox()
 void NickNameBox::pressOk()
 {
     const QString typed = combo_->currentText();
-    if (!AcceptName(entries_, ToLatin1(typed)))
+    const std::optional<std::string> name = shell::ui::StoredText(combo_->lineEdit(), QStringLiteral("Your Nick Name"));
+    if (!name || !AcceptName(entries_, *name))
         return;
     fillCombo();
     combo_->setEditText(typed); // the typed name, blanks and all, is the current player
@@ -83,12 +85,20 @@ QString NickNameBox::currentPlayer() const
     return combo_->currentText();
 }
 
+std::optional<std::string> NickNameBox::storedPlayer() const
+{
+    return shell::ui::StoredText(combo_->lineEdit(), QStringLiteral("Your Nick Name"));
+}
+
 bool NickNameBox::writePlayers() const
 {
     if (fileUnreadable_)
         return true; // left as it is: its names were never read, so they must not be replaced
+    // Only names taken by OK are written; a current name Latin-1 cannot hold is none of them (and
+    // no entry is empty), so every entry is numbered from 1.
+    const std::optional<std::string> current = shell::ui::TypedLatin1(currentPlayer());
     return shell::ui::WriteFileAtomically(appDir_ + QStringLiteral("Players.cmb"),
-                                          FormatPlayers(entries_, ToLatin1(currentPlayer())));
+                                          FormatPlayers(entries_, current.value_or(std::string())));
 }
 
 } // namespace cardswap::ui

@@ -4,6 +4,8 @@
 
 #include <QGroupBox>
 #include <QString>
+#include <optional>
+#include <string>
 
 class QComboBox;
 class QPushButton;
@@ -25,6 +27,9 @@ public:
     void pressOk();
     // The current player: the text of Combo1 as the player left it.
     QString currentPlayer() const;
+    // The current player as a record stores it, or nothing after the box's message when Latin-1
+    // cannot hold the name.
+    std::optional<std::string> storedPlayer() const;
     // The play form's unload: the list numbered for the current player, written anew; false when
     // that failed. A file that was there but could not be read is left as it is.
     bool writePlayers() const;

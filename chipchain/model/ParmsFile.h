@@ -3,6 +3,7 @@
 #include "chipchain/model/ColorStore.h"
 #include "chipchain/model/GameParameters.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 // "Parms.dat": the four game parameters (in the order Rows, Cols, Chips, Colors) and the 13
 // colours of the store, one print-form number a line.
 namespace chipchain {
+
+// Four 16-bit parameters and 13 32-bit colours, each in print form and CR LF (" -32768 ",
+// "-2147483648 " and a line end).
+inline constexpr std::size_t MaxParmsBytes = 4 * 9 + 13 * 14;
 
 struct Parms {
     GameParameters params;

@@ -128,7 +128,7 @@ std::variant<SavedGame, SavedGameError> ParseSavedGameFile(std::string_view byte
     const int cells = p.Rows * p.Cols;
     const auto chips = in.take("Chips", 0, std::min(MaxChips, cells));
     const auto colors = in.take("Colors", 0, MaxColors);
-    const auto steps = in.take("the step count", 0, Int32High);
+    const auto steps = in.take("the step count", 0, MaxSteps);
     if (!chips || !colors || !steps)
         return fail();
     p.Chips = static_cast<int>(*chips);

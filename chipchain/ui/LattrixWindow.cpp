@@ -218,7 +218,8 @@ void LattrixWindow::newGame()
 {
     // Before Options or Open has set the parameters, the settings file gives them.
     if (params_.cells() == 0 || params_.Colors <= 0 || params_.Chips <= 0)
-        applySettings(ReadParms(shell::ui::ReadFileBytes(folder_ + QStringLiteral("Parms.dat"))));
+        applySettings(
+            ReadParms(shell::ui::ReadFileBytes(folder_ + QStringLiteral("Parms.dat"), MaxParmsBytes)));
     gameLoaded_ = 0;
     board_.LoggedSteps = 0;
     stopClock();

@@ -25,7 +25,7 @@ void LattrixWindow::openOptions()
     options_ = new OptionsDialog(targets_, this);
     connect(options_, &OptionsDialog::okClicked, this, &LattrixWindow::optionsOk);
     connect(options_, &OptionsDialog::cancelled, this, &LattrixWindow::optionsCancel);
-    options_->load(ReadParms(shell::ui::ReadFileBytes(folder_ + QStringLiteral("Parms.dat"))),
+    options_->load(ReadParms(shell::ui::ReadFileBytes(folder_ + QStringLiteral("Parms.dat"), MaxParmsBytes)),
                    frameGeometry().topLeft());
     optionsWait_ = 1;
 }

@@ -5,6 +5,7 @@
 #include "chipchain/ui/BoardView.h"
 #include "chipchain/ui/LattrixWindow.h"
 #include "chipchain/ui/StatusStrip.h"
+#include "shell/model/GameId.h"
 #include "shell/model/GameName.h"
 #include "shell/model/Text.h"
 #include "shell/ui/Dialogs.h"
@@ -80,6 +81,12 @@ void SavedGames::save(int index)
                         .arg(typed));
             return;
         }
+        // The identifier names the file, and no file name holds more.
+        if (latin1->size() > shell::MaxGameIdLength) {
+            message(title,
+                    QStringLiteral("A Game ID may hold at most %1 characters.").arg(shell::MaxGameIdLength));
+            return;
+        }
         name = *latin1;
     }
     if (name.empty())
@@ -131,12 +138,18 @@ std::optional<SavedGame> SavedGames::readGame(const std::string& name)
 {
     const QString path = pathOf(name);
     const QString shown = QDir::toNativeSeparators(path);
-    const std::optional<std::string> bytes = shell::ui::ReadFileBytes(path);
-    if (!bytes) {
+    const shell::ui::DataFile file = shell::ui::ReadDataFile(path, MaxSavedGameFileBytes);
+    if (file.status == shell::ui::DataFile::Status::TooLarge) {
+        message(OpenTitle,
+                QStringLiteral("The saved game %1 is damaged: it is larger than a saved game can be.")
+                    .arg(shown));
+        return std::nullopt;
+    }
+    if (file.status != shell::ui::DataFile::Status::Read) {
         message(OpenTitle, QStringLiteral("The saved game %1 could not be read.").arg(shown));
         return std::nullopt;
     }
-    auto parsed = ParseSavedGameFile(*bytes);
+    auto parsed = ParseSavedGameFile(file.bytes);
     if (const auto* error = std::get_if<SavedGameError>(&parsed)) {
         message(OpenTitle,
                 QStringLiteral("The saved game %1 is damaged: %2.").arg(shown, FromLatin1(error->reason)));

@@ -132,6 +132,10 @@ ReadGameFile ParseGameFile(std::string_view bytes)
     if (reader.atEnd())
         return read;
     read.id = reader.next();
+    if (read.id->size() > shell::MaxGameIdLength) {
+        read.id.reset();
+        return read;
+    }
     if (!ReadsBackAsWritten(*read.id))
         return read;
     read.game = ReadGame(reader, *read.id);

@@ -132,7 +132,8 @@ void WindralWindow::openAnswered()
     const QString name = selectId_->chosen;
     const std::optional<std::string> file = FileName(name, false);
     const std::optional<std::string> bytes =
-        file ? shell::ui::ReadFileBytes(gamesFolder() + FromLatin1(*file) + Extension) : std::nullopt;
+        file ? shell::ui::ReadFileBytes(gamesFolder() + FromLatin1(*file) + Extension, MaxGameFileBytes)
+             : std::nullopt;
     if (!bytes) {
         refuseGame(name);
         return;
@@ -193,7 +194,7 @@ void WindralWindow::renameGame(const QString& oldName, const QString& newName)
                          QStringLiteral("This Game ID is held by another saved game: ") + newName);
         return;
     }
-    const std::optional<std::string> bytes = shell::ui::ReadFileBytes(oldPath);
+    const std::optional<std::string> bytes = shell::ui::ReadFileBytes(oldPath, MaxGameFileBytes);
     if (!bytes) {
         dialogs.critical(this, MessageTitle, QStringLiteral("The game could not be read from ") + oldPath);
         return;

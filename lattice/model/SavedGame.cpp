@@ -12,7 +12,7 @@ namespace lattice {
 namespace {
 
 constexpr int SettingCount = 5;
-constexpr int MaxCount = 32767;
+constexpr int MaxCount = MaxSavedCount;
 
 void Line(std::string& out, std::string_view text)
 {
@@ -92,6 +92,8 @@ std::vector<int> Items(ValueLines& in, int count, const char* what)
 
 SavedGame Parse(std::string_view bytes)
 {
+    if (std::min(bytes.find_first_of("\r\n"), bytes.size()) > shell::MaxGameIdLength)
+        throw Refusal{"its first line is longer than a Game ID can be"};
     ValueLines in(bytes);
     SavedGame game;
     const std::optional<std::string> id = in.text();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "lattice/model/LatticeMetrics.h"
+#include "shell/model/GameId.h"
+
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +29,15 @@ struct SavedGame {
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };
 
+// Counts are 16-bit numbers.
+inline constexpr int MaxSavedCount = 32767;
+// The identifier, the six counts and the initial nozzle (" 32767 "), five settings ("-1"), the
+// step values of a size 9 board ("0") and three lists of MaxSavedCount points ("523"), CR LF after
+// each: the largest saved game.
+inline constexpr std::size_t MaxSavedGameBytes = (shell::MaxGameIdLength + 2) + 7 * 9 + 5 * 4 +
+                                                 (6 * MaxSize * MaxSize + 4 * MaxSize + 1) * 3 +
+                                                 3 * MaxSavedCount * 5;
+
 // The file's bytes: the identifier as held, the six counts and the initial nozzle in print form,
 // then the items as the lists hold them (settings in decimal, steps "0", points "000"), each on a
 // line of its own ended by CR LF.
@@ -39,7 +52,8 @@ struct SavedGameParse {
 // and checks the whole file before it is used: five settings, a size of 4 to 9, one step of 0 to 2
 // for every point of that board, counts of 0 to 32767 with as many lines, prohibited nozzles and
 // moves that are nozzles of the board, no move and no initial nozzle on a prohibited one. A file
-// whose six counts are all 0, as Save writes it before any board, is a game without a board.
+// whose six counts are all 0, as Save writes it before any board, is a game without a board. A
+// first line longer than an identifier can be is refused.
 SavedGameParse ParseSavedGame(std::string_view bytes);
 
 } // namespace lattice

@@ -76,6 +76,10 @@ void SekkorWindow::saveGameAs()
         refuse(QStringLiteral("\"%1\" holds characters a saved game cannot keep.").arg(answer));
         return;
     }
+    if (id->size() > shell::MaxGameIdLength) {
+        refuse(QStringLiteral("A Game ID may hold at most %1 characters.").arg(shell::MaxGameIdLength));
+        return;
+    }
     if (refuseName(*id, answer))
         return;
     SavedGame game = session_.record();
@@ -106,12 +110,18 @@ void SekkorWindow::openNamed(const QString& name)
     const QString path = gameFile(id);
     const QString shown = QDir::toNativeSeparators(QStringLiteral("Games/") + FromLatin1(shell::Trim(id)) +
                                                    QStringLiteral(".skr"));
-    const std::optional<std::string> bytes = shell::ui::ReadFileBytes(path);
-    if (!bytes) {
+    const shell::ui::DataFile file = shell::ui::ReadDataFile(path, MaxSavedGameBytes);
+    if (file.status == shell::ui::DataFile::Status::TooLarge) {
+        refuse(QStringLiteral("The saved game \"%1\" cannot be opened: it is larger than a saved game can "
+                              "be.")
+                   .arg(shown));
+        return;
+    }
+    if (file.status != shell::ui::DataFile::Status::Read) {
         refuse(QStringLiteral("The saved game \"%1\" cannot be read.").arg(shown));
         return;
     }
-    const SavedGameParse parsed = ParseSavedGame(*bytes);
+    const SavedGameParse parsed = ParseSavedGame(file.bytes);
     if (!parsed.game) {
         refuse(QStringLiteral("The saved game \"%1\" cannot be opened: %2.")
                    .arg(shown, FromLatin1(parsed.error)));

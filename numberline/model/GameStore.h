@@ -11,6 +11,11 @@ namespace numberline {
 
 // The count of "QG.inf" is a 16-bit number.
 inline constexpr int MaxStoredGames = 32767;
+// "QG.inf" is a 16-bit count in print form and CR LF (" 32767 " and a line end); "HS.pos" holds
+// no more records than that count can number, for a save adds one after the last stored and a
+// delete keeps the length.
+inline constexpr std::size_t MaxCountFileBytes = 9;
+inline constexpr std::size_t MaxStoreBytes = MaxStoredGames * RecordSize;
 
 // "QG.inf": the count in print form, then CR LF.
 std::string FormatGameCount(int count);

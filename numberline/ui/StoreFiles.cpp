@@ -2,18 +2,18 @@
 
 #include "shell/ui/Files.h"
 
-#include <QFileInfo>
-
 namespace numberline::ui {
 
 namespace {
 
-// The bytes of a file, an empty text for a missing one, nothing for one that cannot be read.
-std::optional<std::string> ReadOrEmpty(const QString& path)
+// The bytes of a file, an empty text for a missing one, nothing for one that cannot be read or
+// is larger than maxBytes.
+std::optional<std::string> ReadOrEmpty(const QString& path, std::size_t maxBytes)
 {
-    if (!QFileInfo::exists(path))
-        return std::string();
-    return shell::ui::ReadFileBytes(path);
+    shell::ui::DataFile file = shell::ui::ReadDataFile(path, maxBytes);
+    if (file.unreadable())
+        return std::nullopt;
+    return std::move(file.bytes);
 }
 
 } // namespace
@@ -25,17 +25,17 @@ StoreFiles::StoreFiles(const QString& folder)
 
 std::optional<int> StoreFiles::readCount() const
 {
-    return ParseGameCount(ReadOrEmpty(countPath()).value_or(std::string()));
+    return ParseGameCount(ReadOrEmpty(countPath(), MaxCountFileBytes).value_or(std::string()));
 }
 
 bool StoreFiles::countReadable() const
 {
-    return ReadOrEmpty(countPath()).has_value();
+    return ReadOrEmpty(countPath(), MaxCountFileBytes).has_value();
 }
 
 std::optional<GameStore> StoreFiles::readStore(std::optional<int> count) const
 {
-    std::optional<std::string> bytes = ReadOrEmpty(recordsPath());
+    std::optional<std::string> bytes = ReadOrEmpty(recordsPath(), MaxStoreBytes);
     if (!bytes)
         return std::nullopt;
     return GameStore(std::move(*bytes), count);

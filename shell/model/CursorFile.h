@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,10 @@
 // Windows cursor files (.cur): the programs ship their own and point with them. Qt decodes the
 // picture but keeps the hotspot to itself, so the header is read here.
 namespace shell {
+
+// One picture of 256 x 256 at 32 bits with the largest bitmap header (124 bytes) and its mask,
+// after the file's and the picture's headers: the largest cursor read.
+inline constexpr std::size_t MaxCursorFileBytes = 6 + 16 + 124 + 256 * 256 * 4 + 256 * 256 / 8;
 
 struct CursorHotspot {
     int x = 0;

@@ -79,13 +79,13 @@ TextStyle LineStartStyle(const RulesFormat& format)
     return style;
 }
 
-std::vector<std::string> RulesLines(std::string_view bytes, RulesReading reading)
+std::vector<std::string> RulesLines(std::string_view bytes, RulesReading reading, std::size_t maxLines)
 {
     if (reading == RulesReading::WholeLines)
-        return SplitLines(bytes);
+        return SplitLines(bytes, maxLines);
     std::vector<std::string> fields;
     FieldReader reader(bytes);
-    while (!reader.atEnd())
+    while (!reader.atEnd() && fields.size() < maxLines)
         fields.push_back(reader.next());
     return fields;
 }
@@ -120,10 +120,10 @@ PrintedLine PrintRulesLine(std::string_view line, const RulesFormat& format)
     return printed;
 }
 
-std::vector<PrintedLine> PrintRules(std::string_view bytes, const RulesFormat& format)
+std::vector<PrintedLine> PrintRules(std::string_view bytes, const RulesFormat& format, std::size_t maxLines)
 {
     std::vector<PrintedLine> printed;
-    for (const std::string& line : RulesLines(bytes, format.reading))
+    for (const std::string& line : RulesLines(bytes, format.reading, maxLines))
         printed.push_back(PrintRulesLine(line, format));
     return printed;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +9,10 @@
 // The rules texts: plain single-byte lines with inline style codes "&#" code "#&", printed onto the
 // rules viewer's surface one run of uniformly styled text after another.
 namespace shell {
+
+// The most of a rules text the viewer reads: its fixed surface shows about 750 lines of 720
+// characters even in 1-point type, so nothing further into a larger file could ever be seen.
+inline constexpr std::size_t MaxShownRulesBytes = 1 << 20;
 
 // How a rules file is cut into displayed lines.
 enum class RulesReading {
@@ -60,15 +66,17 @@ TextStyle ReadStyleCode(std::string_view code, bool brightMagenta);
 // The style every line starts with: black, 10 points, the program's default weight.
 TextStyle LineStartStyle(const RulesFormat& format);
 
-// The file cut into displayed lines (before prefix and suffix).
-std::vector<std::string> RulesLines(std::string_view bytes, RulesReading reading);
+// The file cut into displayed lines (before prefix and suffix), at most maxLines of them.
+std::vector<std::string> RulesLines(std::string_view bytes, RulesReading reading,
+                                    std::size_t maxLines = SIZE_MAX);
 
 // One displayed line printed: prefix and suffix added, the codes applied, the character just
 // before every "&#" swallowed.
 PrintedLine PrintRulesLine(std::string_view line, const RulesFormat& format);
 
-// The whole file printed.
-std::vector<PrintedLine> PrintRules(std::string_view bytes, const RulesFormat& format);
+// The file printed, or its first maxLines lines.
+std::vector<PrintedLine> PrintRules(std::string_view bytes, const RulesFormat& format,
+                                    std::size_t maxLines = SIZE_MAX);
 
 // What the viewer shows when the rules file cannot be read.
 PrintedLine UnreadableRulesLine(std::string_view fileName, const RulesFormat& format);

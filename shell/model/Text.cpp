@@ -172,11 +172,11 @@ std::string LeftChars(std::string_view text, std::size_t count)
     return std::string(text.substr(0, count));
 }
 
-std::vector<std::string> SplitLines(std::string_view text)
+std::vector<std::string> SplitLines(std::string_view text, std::size_t maxLines)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < text.size()) {
+    while (start < text.size() && lines.size() < maxLines) {
         const std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
             lines.emplace_back(text.substr(start));
@@ -186,6 +186,18 @@ std::vector<std::string> SplitLines(std::string_view text)
         start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
     return lines;
+}
+
+bool LinesAtMost(std::string_view text, std::size_t length)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        if (end - start > length)
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 long long ReadNumber(std::string_view text)

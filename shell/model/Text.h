@@ -48,7 +48,11 @@ std::string PadRight(std::string_view text, std::size_t width);
 std::string LeftChars(std::string_view text, std::size_t count);
 
 // Lines ended by CR LF, LF or CR; a final line end starts no further line.
-std::vector<std::string> SplitLines(std::string_view text);
+// At most maxLines of them when given: the rest of the text is not looked at.
+std::vector<std::string> SplitLines(std::string_view text, std::size_t maxLines = SIZE_MAX);
+
+// Whether no line of the text (ended as SplitLines ends them) is longer than length.
+bool LinesAtMost(std::string_view text, std::size_t length);
 
 // The number at the start of a text: blanks around it are skipped, an optional sign, then digits;
 // reading stops at anything else. No digits read as 0; a number beyond long long is held at its

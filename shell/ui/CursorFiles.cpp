@@ -12,7 +12,7 @@ namespace shell::ui {
 
 QCursor LoadCursorFile(const QString& path)
 {
-    const std::optional<std::string> bytes = ReadFileBytes(path);
+    const std::optional<std::string> bytes = ReadFileBytes(path, MaxCursorFileBytes);
     if (!bytes)
         return QCursor(Qt::ArrowCursor);
     const std::optional<CursorHotspot> hotspot = ReadCursorHotspot(*bytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -10,18 +11,23 @@ namespace shell::ui {
 // The folder the program runs from, with a trailing separator, to which data file names are appended.
 QString AppDir();
 
-// The whole file, or nothing when it is missing or cannot be read.
-std::optional<std::string> ReadFileBytes(const QString& path);
-
 // A data file read whole, telling a file that is not there from one that is there but cannot be
-// read: the first gets its defaults, the second must never be written over.
+// read: the first gets its defaults, the second must never be written over. Only a regular file
+// is opened, so a FIFO or a device never holds the program up, and no more than maxBytes, the
+// most its layout can hold: a larger file is TooLarge, refused as damaged without being read.
 struct DataFile {
-    enum class Status { Read, Missing, Unreadable };
+    enum class Status { Read, Missing, Unreadable, TooLarge };
     Status status = Status::Missing;
     std::string bytes; // empty unless Read
-    bool unreadable() const { return status == Status::Unreadable; }
+    bool unreadable() const { return status == Status::Unreadable || status == Status::TooLarge; }
 };
-DataFile ReadDataFile(const QString& path);
+DataFile ReadDataFile(const QString& path, std::size_t maxBytes);
+
+// The bytes of ReadDataFile, or nothing when the file is missing or is not read.
+std::optional<std::string> ReadFileBytes(const QString& path, std::size_t maxBytes);
+
+// The first maxBytes of a file (all of a shorter one), for a reader that never shows more.
+DataFile ReadFileStart(const QString& path, std::size_t maxBytes);
 
 // Writes through a temporary file that replaces the old one only when complete, so a crash or a
 // full disk leaves the old file or the new one, never half of one.

@@ -30,7 +30,7 @@ void HelpFile::showContents()
         text->setWindowTitle(name);
         text->setReadOnly(true);
         text->setFont(WidgetFont(QStringLiteral("Courier New"), 10));
-        const std::optional<std::string> bytes = ReadFileBytes(path_);
+        const std::optional<std::string> bytes = ReadFileBytes(path_, MaxBytes);
         text->setPlainText(bytes ? FromLatin1(*bytes)
                                  : QStringLiteral("The help file %1 cannot be read.").arg(path_));
         text->resize(Px(9000), Px(7500));

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
+#include <cstddef>
 
 class QWidget;
 
@@ -15,6 +16,10 @@ namespace shell::ui {
 class HelpFile : public QObject {
     Q_OBJECT
 public:
+    // A help text is some pages long; a file of more than a megabyte is none, and would hold the
+    // window up while it is laid out.
+    static constexpr std::size_t MaxBytes = 1 << 20;
+
     // F1 anywhere in the program shows the file at path.
     HelpFile(QWidget* mainWindow, const QString& path);
 

@@ -98,12 +98,14 @@ void HelpWindows::keepInsideArea(QWidget* window)
     window->move(place.topLeft());
 }
 
-std::vector<shell::PrintedLine> HelpWindows::readRules() const
+std::vector<shell::PrintedLine> HelpWindows::readRules(std::size_t maxLines) const
 {
-    const std::optional<std::string> bytes = ReadFileBytes(folder_ + FromLatin1(viewerSettings_.fileName));
-    if (!bytes)
+    // Only the start of the text can show on the viewer's fixed surface.
+    const DataFile rules =
+        ReadFileStart(folder_ + FromLatin1(viewerSettings_.fileName), shell::MaxShownRulesBytes);
+    if (rules.status != DataFile::Status::Read)
         return {shell::UnreadableRulesLine(viewerSettings_.fileName, viewerSettings_.format)};
-    return shell::PrintRules(*bytes, viewerSettings_.format);
+    return shell::PrintRules(rules.bytes, viewerSettings_.format, maxLines);
 }
 
 void HelpWindows::openRules()
@@ -113,7 +115,7 @@ void HelpWindows::openRules()
         return;
     }
     auto* viewer = new RulesViewer(viewerSettings_);
-    viewer->setLines(readRules());
+    viewer->setLines(readRules(viewer->lineCapacity()));
     connect(viewer, &RulesViewer::closeClicked, this, &HelpWindows::unloadViewer);
     viewer_ = viewer;
     viewerWindow_ = makeWindow(viewer, viewerSettings_.fixedBorder);

@@ -61,4 +61,12 @@ QString NonLatin1Refusal()
                           "letters and signs only. The text stays as it was.");
 }
 
+std::optional<std::string> StoredText(QLineEdit* box, const QString& title)
+{
+    std::optional<std::string> text = TypedLatin1(box->text());
+    if (!text)
+        Dialogs::current().critical(box->window(), title, NonLatin1Refusal());
+    return text;
+}
+
 } // namespace shell::ui

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
 
 class QLineEdit;
 
@@ -14,5 +16,10 @@ void RefuseNonLatin1(QLineEdit* box, const QString& title);
 // What the player is told when text Latin-1 cannot hold is refused, at the box and again at the
 // write, however the text reached the box.
 QString NonLatin1Refusal();
+
+// The box's text as the files store it. Text can reach a box other than by typing (set by the
+// program, by dictation or an on-screen keyboard) and pass by its check, so every write takes it
+// from here: what Latin-1 cannot hold gets the refusal, titled title, and nothing.
+std::optional<std::string> StoredText(QLineEdit* box, const QString& title);
 
 } // namespace shell::ui

@@ -55,8 +55,9 @@ void MciSound::send(const std::string& command)
         file_ = path;
         QString local = path;
         local.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        // A missing file stays silent: the alias is open, its plays make no sound.
-        if (!QFileInfo::exists(local)) {
+        // A missing file stays silent: the alias is open, its plays make no sound. So does one that
+        // is no regular file, which the decoder would wait on.
+        if (!QFileInfo(local).isFile()) {
             sounding_ = false;
             return;
         }

@@ -22,6 +22,19 @@ QFont RunFont(const shell::TextStyle& style)
     return WidgetFont(SurfaceFamily, style.points, style.bold, style.italic, style.underline);
 }
 
+// The start of text that reaches past room, with some characters to spare for a font whose
+// pairs draw narrower than their characters one by one; all of a text that does not.
+QString Reaching(const QString& text, const QFontMetrics& metrics, int room)
+{
+    int width = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        width += metrics.horizontalAdvance(text[i]);
+        if (width > room + room / 4)
+            return text.left(i + 1);
+    }
+    return text;
+}
+
 } // namespace
 
 // The text surface: keeps the printed runs and draws them again whenever it is painted. Its
@@ -29,9 +42,8 @@ QFont RunFont(const shell::TextStyle& style)
 // left of the viewport's edge.
 class RulesSurface : public QFrame {
 public:
-    RulesSurface(int designHeight, QWidget* parent)
+    explicit RulesSurface(QWidget* parent)
         : QFrame(parent)
-        , designHeight_(designHeight)
     {
         setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         setAutoFillBackground(true);
@@ -41,28 +53,42 @@ public:
         setFont(WidgetFont(SurfaceFamily, 10));
     }
 
+    // The most lines that can start on the surface: every one at least a line of 1-point type.
+    std::size_t lineCapacity() const
+    {
+        shell::TextStyle smallest;
+        smallest.points = 1;
+        const int spacing = std::max(1, QFontMetrics(RunFont(smallest)).lineSpacing());
+        return static_cast<std::size_t>(contentsRect().height() / spacing) + 1;
+    }
+
     // Lays the runs out as printing does: each at the print position, which moves right by the
     // text's width; a line end goes back to the left edge and down by the height of a line in
-    // the font in effect. Returns the height the surface needs to show every line whole.
-    int print(const std::vector<shell::PrintedLine>& lines)
+    // the font in effect. The surface keeps its size, so what starts beyond its right or bottom
+    // edge is left out, and a run is kept only as far as it reaches.
+    void print(const std::vector<shell::PrintedLine>& lines)
     {
         pieces_.clear();
+        const int width = contentsRect().width();
+        const int height = contentsRect().height();
         int y = 0;
-        int bottom = 0;
         for (const shell::PrintedLine& line : lines) {
+            if (y >= height)
+                break;
             int x = 0;
             for (const shell::StyledRun& run : line.runs) {
-                Piece piece{QPoint(x, y), FromLatin1(run.text), RunFont(run.style),
+                if (x >= width)
+                    break;
+                const QFont font = RunFont(run.style);
+                const QFontMetrics metrics(font);
+                Piece piece{QPoint(x, y), Reaching(FromLatin1(run.text), metrics, width - x), font,
                             ColorValue(run.style.colour)};
-                const QFontMetrics metrics(piece.font);
                 x += metrics.horizontalAdvance(piece.text);
-                bottom = std::max(bottom, y + metrics.height());
                 pieces_.push_back(std::move(piece));
             }
             y += QFontMetrics(RunFont(line.end)).lineSpacing();
         }
         update();
-        return std::max(designHeight_, std::max(bottom, y) + 2 * frameWidth());
     }
 
 protected:
@@ -86,7 +112,6 @@ private:
         QFont font;
         QColor colour;
     };
-    int designHeight_;
     std::vector<Piece> pieces_;
 };
 
@@ -106,7 +131,7 @@ RulesViewer::RulesViewer(const shell::RulesViewerSettings& settings, QWidget* pa
     PlaceTwips(viewport_, v.left, v.top, v.width, v.height);
 
     const shell::TwipBox& s = settings.surface;
-    surface_ = new RulesSurface(Px(s.height), viewport_);
+    surface_ = new RulesSurface(viewport_);
     surface_->setObjectName(QStringLiteral("Picture1"));
     PlaceTwips(surface_, s.left, s.top, s.width, s.height);
 
@@ -132,10 +157,15 @@ QWidget* RulesViewer::surface() const
     return surface_;
 }
 
+std::size_t RulesViewer::lineCapacity() const
+{
+    return surface_->lineCapacity();
+}
+
 void RulesViewer::setLines(std::vector<shell::PrintedLine> lines)
 {
     lines_ = std::move(lines);
-    surface_->resize(surface_->width(), surface_->print(lines_));
+    surface_->print(lines_);
 }
 
 void RulesViewer::scrollTo(int value)

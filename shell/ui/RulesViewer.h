@@ -21,7 +21,9 @@ class RulesViewer : public QWidget {
 public:
     explicit RulesViewer(const shell::RulesViewerSettings& settings, QWidget* parent = nullptr);
 
-    // Prints the lines onto the surface, which grows when they run below its design height.
+    // The most lines that can show on the fixed surface; printing more shows nothing more.
+    std::size_t lineCapacity() const;
+    // Prints the lines onto the surface; what runs past its edges is cut.
     void setLines(std::vector<shell::PrintedLine> lines);
     const std::vector<shell::PrintedLine>& lines() const { return lines_; }
 

@@ -4,6 +4,7 @@
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/Twips.h"
+#include "support/FileBytes.h"
 #include "support/InstalledDialogs.h"
 
 #include <QApplication>
@@ -96,7 +97,7 @@ protected:
     }
     std::string history(const char* name = "History1.hst") const
     {
-        return shell::ui::ReadFileBytes(appDir + name).value_or("<missing>");
+        return test_support::FileBytes(appDir + name).value_or("<missing>");
     }
 
     template <typename T> T* find(const char* name) const
@@ -405,7 +406,7 @@ TEST_F(HistoryPanelTest, EachEditionStoresItsOwnRecordAndPlaces)
         panel.setIdentifierText("New");
         panel.pressOk();
         const std::vector<std::string> lines =
-            cardswap::HistoryLines(shell::ui::ReadFileBytes(path + "History1.hst").value_or(""));
+            cardswap::HistoryLines(test_support::FileBytes(path + "History1.hst").value_or(""));
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[1].size(), c.length);
         if (c.edition == Edition::Murrel) {

@@ -63,6 +63,25 @@ cardswap::StoredGame Game(std::optional<char> digit, const Layout& layout, int s
     return game;
 }
 
+// A history holds lines of records: one longer than the longest record is none, and a full
+// history of the longest records fits the reader's bound.
+TEST(HistoryRecord, AHistoryHoldsNoLineLongerThanARecord)
+{
+    const std::string record =
+        cardswap::FormatRecord(cardswap::NewRecord("id", Game('1', TwoPacks())), Edition::Pellow);
+    ASSERT_EQ(record.size(), cardswap::LongestRecordLength);
+    EXPECT_LE(cardswap::MaxHistoryRecords * (record.size() + 2), cardswap::MaxHistoryBytes);
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {record + "\r\n" + record + "\r\n", true},
+        {"short\r\n\r\n" + record, true},
+        {record + "x\r\n", false},
+        {record + "\r\n" + std::string(10000, 'x') + "\r\n", false},
+    };
+    for (const auto& [bytes, fits] : cases)
+        EXPECT_EQ(cardswap::FitsHistory(bytes), fits) << bytes.size();
+}
+
 TEST(HistoryRecord, TwoPackRecordColumnByColumn)
 {
     const HistoryRecord record = cardswap::NewRecord("  g1 x  ", Game('2', TwoPacks()));

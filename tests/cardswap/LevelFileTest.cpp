@@ -32,6 +32,8 @@ TEST(LevelFile, WritesOnePrintedNumberAndReadsItBack)
     EXPECT_EQ(cardswap::FormatLevelFile(Level::Beginner), " 1 \r\n");
     for (Level level : {Level::Beginner, Level::Intermediate, Level::Expert})
         EXPECT_EQ(cardswap::ParseLevelFile(cardswap::FormatLevelFile(level)), level);
+    for (Level level : {Level::Beginner, Level::Intermediate, Level::Expert})
+        EXPECT_LE(cardswap::FormatLevelFile(level).size(), cardswap::MaxLevelFileBytes);
     EXPECT_EQ(cardswap::LevelCardsOf(Level::Beginner), 13);
     EXPECT_EQ(cardswap::LevelCardsOf(Level::Intermediate), 26);
     EXPECT_EQ(cardswap::LevelCardsOf(Level::Expert), 52);

@@ -1,6 +1,7 @@
 #include "cardswap/ui/NickNameBox.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/Twips.h"
+#include "support/FileBytes.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -28,7 +29,7 @@ protected:
     }
     std::string players() const
     {
-        return shell::ui::ReadFileBytes(appDir + "Players.cmb").value_or("<missing>");
+        return test_support::FileBytes(appDir + "Players.cmb").value_or("<missing>");
     }
     static QStringList items(const QComboBox* combo)
     {

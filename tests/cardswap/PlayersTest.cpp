@@ -16,6 +16,21 @@ std::vector<std::string> Names(const std::vector<PlayerEntry>& entries)
     return names;
 }
 
+// The longest name the box takes, with the highest number a full list gives it, is the longest
+// line; anything longer is no players file.
+TEST(Players, NoLineIsLongerThanAnEntry)
+{
+    std::vector<PlayerEntry> entries(cardswap::MaxPlayers,
+                                     {std::string(cardswap::MaxNickNameLength, 'n'), 0});
+    const std::string full = cardswap::FormatPlayers(entries, "");
+    EXPECT_LE(full.size(), cardswap::MaxPlayersBytes);
+    EXPECT_TRUE(cardswap::FitsPlayers(full));
+    EXPECT_TRUE(cardswap::FitsPlayers("Anna,  0 \r\n"));
+    EXPECT_FALSE(cardswap::FitsPlayers(std::string(10000, 'a') + ", 0 \r\n"));
+    EXPECT_FALSE(
+        cardswap::FitsPlayers("Anna,  0 \r\n" + std::string(cardswap::MaxPlayersLineLength + 1, 'b')));
+}
+
 TEST(Players, AnnaCurrentAndBob)
 {
     const std::vector<PlayerEntry> entries = {{"Anna", 5}, {"Bob", 0}};

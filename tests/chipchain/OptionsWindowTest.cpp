@@ -66,6 +66,13 @@ TEST_F(OptionsWindow, OpensFilledFromTheFileOrItsDefaults)
     EXPECT_EQ(values(options), (QStringList{"30", "10", "10", "2"}));
     EXPECT_EQ(options->deckColor(0), 255);
     EXPECT_EQ(options->deckColor(1), 65535);
+    options->close();
+
+    // Larger than any settings file: not read, so the defaults.
+    std::string padded = " 30 \r\n 10 \r\n 10 \r\n 2 \r\n";
+    padded.resize(MaxParmsBytes + 1, ' ');
+    writeFile("Parms.dat", padded);
+    EXPECT_EQ(values(openOptions()), (QStringList{"12", "12", "5", "6"}));
 }
 
 TEST_F(OptionsWindow, TheFramesColourTheirCaptionsAndNothingInThem)

@@ -1,6 +1,7 @@
 #include "chipchain/model/ParmsFile.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 
 namespace chipchain {
@@ -24,6 +25,15 @@ TEST(ParmsFile, WrittenInTheOrderRowsColsChipsColors)
     const std::string text = WriteParms(parms);
     EXPECT_EQ(text.substr(0, 22), " 30 \r\n 10 \r\n 4 \r\n 9 \r\n");
     EXPECT_EQ(ReadParms(text), parms);
+}
+
+// The reader takes no more than the widest settings can be.
+TEST(ParmsFile, TheWidestSettingsFitTheReadersBound)
+{
+    Parms parms;
+    parms.params = {-32768, -32768, -32768, -32768};
+    parms.colors.fill(std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(WriteParms(parms).size(), MaxParmsBytes);
 }
 
 struct BrokenCase {

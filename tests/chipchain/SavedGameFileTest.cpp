@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
 
 using chipchain::FormatSavedGameFile;
 using chipchain::LoggedMove;
@@ -45,6 +46,22 @@ TEST(SavedGameFile, TheWalkReadsAndWritesByteForByte)
 
     EXPECT_EQ(shell::SplitLines(bytes).size(), 35u);
     EXPECT_EQ(FormatSavedGameFile(game), bytes);
+}
+
+// The reader takes no more than the largest game: every count, colour, cell and move at its
+// widest fits the bound, and still reads back.
+TEST(SavedGameFile, TheLargestGameFitsTheReadersBound)
+{
+    using namespace chipchain;
+    SavedGame game;
+    game.params = {MaxBoardSide, MaxBoardSide, MaxChips, MaxColors};
+    game.colors.fill(std::numeric_limits<std::int32_t>::min());
+    game.boardBytes.assign(MaxBoardSide * MaxBoardSide, MaxColors);
+    game.chipStart.assign(MaxChips, std::numeric_limits<std::int32_t>::min());
+    game.moves.assign(MaxSteps, LoggedMove{899, 899, MaxChips});
+    const std::string bytes = FormatSavedGameFile(game);
+    EXPECT_LE(bytes.size(), MaxSavedGameFileBytes);
+    EXPECT_EQ(Parsed(bytes), game);
 }
 
 TEST(SavedGameFile, NumbersTakeTheirWrittenForms)
@@ -131,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ShortOfMoves", 0, "33", "it ends before move 3: its from cell"},
         Damage{"Rows31", 1, " 31 ", "Rows is 31, outside 0 to 30"},
         Damage{"Chips11", 3, " 11 ", "Chips is 11, outside 0 to 10"},
-        Damage{"NegativeSteps", 5, "-1 ", "the step count is -1, outside 0 to 2147483647"},
+        Damage{"NegativeSteps", 5, "-1 ", "the step count is -1, outside 0 to 32767"},
+        Damage{"Steps32768", 5, " 32768 ", "the step count is 32768, outside 0 to 32767"},
         Damage{"Colors11", 4, " 11 ", "Colors is 11, outside 0 to 10"},
         Damage{"Byte0", 19, "00, 04, 01, 04, 01, 04, 01, 04, 01, 04, 01, 04",
                "the colour of cell 0 is 0, outside 1 to 6"},

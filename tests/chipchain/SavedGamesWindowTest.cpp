@@ -4,6 +4,7 @@
 #include "chipchain/ui/SavedGames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -123,8 +124,9 @@ TEST_F(SavedGamesWindow, NamesThatCouldLeaveTheFolderAreRefusedAndNothingChanges
 {
     window->menus().mnuNew->trigger();
     const std::string id = window->gameId();
-    for (const QString& name : {QStringLiteral("a/b"), QStringLiteral("..\\b"), QStringLiteral("a\tb"),
-                                QStringLiteral(".."), QString::fromUtf8("\xE5\x90\x8D")}) {
+    for (const QString& name :
+         {QStringLiteral("a/b"), QStringLiteral("..\\b"), QStringLiteral("a\tb"), QStringLiteral(".."),
+          QString::fromUtf8("\xE5\x90\x8D"), QString(252, QLatin1Char('a'))}) {
         dialogs.asked.clear();
         saveAs(name);
         ASSERT_EQ(dialogs.asked.size(), 2u) << name.toStdString();
@@ -263,6 +265,32 @@ TEST_F(SavedGamesWindow, ADamagedFileIsRefusedAndTheCurrentGameStays)
     window->menus().mnuSave[0]->trigger();
     EXPECT_EQ(*savedGame("bad.gam"), damaged);
     EXPECT_TRUE(savedGame((id + ".gam").c_str()));
+}
+
+// A file larger than the largest game is refused before it is read, and a first line that long is
+// no number; the game in play stays either way.
+TEST_F(SavedGamesWindow, FilesThatCannotBeGamesAreRefusedAtOnce)
+{
+    window->menus().mnuNew->trigger();
+    const std::string id = window->gameId();
+    putGame("long.gam", std::string(10000, '1') + "\r\n" + Fixture("Walk.gam"));
+    {
+        QFile big(folder.filePath(QStringLiteral("GamesQ/big.gam")));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(static_cast<qint64>(MaxSavedGameFileBytes) + 1));
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"big", "big.gam is damaged: it is larger than a saved game can be."},
+        {"long", "long.gam is damaged: Rows is not a number"},
+    };
+    for (const auto& [name, message] : cases) {
+        dialogs.asked.clear();
+        open(QString::fromLatin1(name));
+        ASSERT_EQ(dialogs.asked.size(), 1u) << name;
+        EXPECT_TRUE(dialogs.asked[0].text.contains(QString::fromLatin1(message)))
+            << dialogs.asked[0].text.toStdString();
+        EXPECT_EQ(window->gameId(), id);
+    }
 }
 
 TEST_F(SavedGamesWindow, CancelKeepsTheGameWithItsClockStopped)

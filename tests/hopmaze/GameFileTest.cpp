@@ -107,6 +107,35 @@ TEST(GameFile, BeyondSixteenBitsSavesAndOpens)
     EXPECT_EQ(SizeCheck(16, 9, 16, 2048), 144LL * 32768 % CheckModulus);
 }
 
+// The reader takes no more than the largest game: every value at its widest and the longest
+// identifier fit the bound.
+TEST(GameFile, TheLargestGameFitsTheReadersBound)
+{
+    SavedGame game;
+    game.id = std::string(shell::MaxGameIdLength, 'W');
+    game.rows = game.columns = MaxSize;
+    game.startColumn = MaxSize;
+    game.pieceCell = CraftedLayout(MaxSize, MaxSize);
+    game.moves.assign(MaxMoveCount + 1, MaxPieces);
+    game.moves[0] = 0;
+    EXPECT_LE(FormatGameFile(game).size(), MaxGameFileBytes);
+}
+
+// A first line longer than an identifier can be is no identifier: it neither opens nor names
+// the refusal.
+TEST(GameFile, AnIdentifierLongerThanAGameIdIsRefused)
+{
+    for (const std::size_t length :
+         {shell::MaxGameIdLength, shell::MaxGameIdLength + 1, std::size_t(10000)}) {
+        SavedGame game = SmallGame();
+        game.id = std::string(length, 'x');
+        const ReadGameFile read = ParseGameFile(FormatGameFile(game));
+        const bool fits = length <= shell::MaxGameIdLength;
+        EXPECT_EQ(read.game.has_value(), fits) << length;
+        EXPECT_EQ(read.id.has_value(), fits) << length;
+    }
+}
+
 TEST(GameFile, ExtraLinesAndAChangedIdentifierAreAccepted)
 {
     std::vector<std::string> lines = Lines(FormatGameFile(SmallGame()));

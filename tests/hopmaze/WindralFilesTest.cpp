@@ -7,6 +7,7 @@
 #include "shell/ui/EditListPanel.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
+#include "support/FileBytes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <sys/stat.h>
 
 namespace hopmaze::test {
 namespace {
@@ -23,7 +25,7 @@ protected:
     QString gamePath(const QString& name) const { return window->gamesFolder() + name + ".wdg"; }
     std::optional<std::string> gameFile(const QString& name) const
     {
-        return shell::ui::ReadFileBytes(gamePath(name));
+        return test_support::FileBytes(gamePath(name));
     }
     void writeGame(const QString& name, const std::string& bytes) const
     {
@@ -90,7 +92,7 @@ TEST_F(WindralFiles, AFailedWriteIsReported)
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].kind, QStringLiteral("critical"));
     EXPECT_TRUE(dialogs.asked[0].text.startsWith(QStringLiteral("The game could not be written to ")));
-    EXPECT_EQ(shell::ui::ReadFileBytes(folder.filePath("Games")), std::string("in the way"));
+    EXPECT_EQ(test_support::FileBytes(folder.filePath("Games")), std::string("in the way"));
 }
 
 TEST_F(WindralFiles, SaveWritesTheBuiltBoardAndOpenRebuildsIt)
@@ -173,6 +175,28 @@ TEST_F(WindralFiles, AChangedCheckValueIsRefusedAndTheGameGoesOn)
     ASSERT_EQ(dialogs.asked.size(), 3u);
     EXPECT_EQ(dialogs.asked[1].title, QStringLiteral("Game ID = nothing here:   Data Cancelled!"));
     EXPECT_EQ(dialogs.asked[2].title, QStringLiteral("Game ID = ../x:   Data Cancelled!"));
+}
+
+// A file larger than any game, a first line longer than an identifier and a FIFO are refused by
+// the name they were opened by, at once, and the game in play stays.
+TEST_F(WindralFiles, FilesThatCannotBeGamesAreRefusedByName)
+{
+    writeGame("long", FormatGameFile(WonSevenBySeven(std::string(10000, 'x').c_str())));
+    {
+        QFile big(gamePath("big"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(static_cast<qint64>(MaxGameFileBytes) + 1));
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(gamePath("fifo")).constData(), 0600), 0);
+    action("mnuNew")->trigger();
+    const shell::GameId id = game().GameId;
+    for (const QString& name : {QStringLiteral("long"), QStringLiteral("big"), QStringLiteral("fifo")}) {
+        dialogs.asked.clear();
+        open(name);
+        ASSERT_EQ(dialogs.asked.size(), 1u) << name.toStdString();
+        EXPECT_EQ(dialogs.asked[0].title, "Game ID = " + name + ":   Data Cancelled!");
+        EXPECT_EQ(game().GameId, id);
+    }
 }
 
 TEST_F(WindralFiles, SaveAsRefusesNamesThatLeaveTheFolder)

@@ -119,6 +119,21 @@ TEST(OpenFile, MoreMovesThanNozzlesAreAccepted)
     EXPECT_TRUE(ParseSavedGame(FormatSavedGame(file)).game);
 }
 
+// The reader takes no more than the largest game: the longest identifier, a size 9 board and
+// three full lists of its highest point fit the bound.
+TEST(SaveFile, TheLargestGameFitsTheReadersBound)
+{
+    const int points = LatticeMetrics(MaxSize).pointCount();
+    SavedGame game;
+    game.gameId = std::string(shell::MaxGameIdLength, 'W');
+    game.settings = {MaxSize, -1, -1, -1, -1};
+    game.steps.assign(static_cast<std::size_t>(points), 2);
+    game.prohibited.assign(MaxSavedCount, points);
+    game.moves = {std::vector<int>(MaxSavedCount, points), std::vector<int>(MaxSavedCount, points)};
+    game.initialCell = points;
+    EXPECT_LE(FormatSavedGame(game).size(), MaxSavedGameBytes);
+}
+
 // A file without prohibited nozzles but point 1, with the lines as a list to damage. Points 1, 3
 // and 5 lie on the top row, nozzles at every size.
 std::vector<std::string> GoodLines(int size = 4)
@@ -168,6 +183,23 @@ TEST_P(DamagedFile, IsRefusedWithAReason)
     EXPECT_FALSE(parsed.error.empty());
     if (!d.text && d.line > 0) {
         EXPECT_EQ(parsed.error, "the file ends after line " + std::to_string(d.line));
+    }
+}
+
+// The first line is the identifier: one longer than an identifier can be is no saved game.
+TEST(OpenFile, AFirstLineLongerThanAGameIdIsRefused)
+{
+    for (const std::size_t length :
+         {shell::MaxGameIdLength, shell::MaxGameIdLength + 1, std::size_t(10000)}) {
+        std::vector<std::string> lines = GoodLines();
+        lines[0] = std::string(length, 'x');
+        const SavedGameParse parsed = ParseSavedGame(Join(lines));
+        if (length <= shell::MaxGameIdLength) {
+            EXPECT_TRUE(parsed.game) << parsed.error;
+        } else {
+            EXPECT_FALSE(parsed.game) << length;
+            EXPECT_EQ(parsed.error, "its first line is longer than a Game ID can be");
+        }
     }
 }
 

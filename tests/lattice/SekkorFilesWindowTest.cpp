@@ -1,11 +1,13 @@
 #include "SekkorWindowFixture.h"
 
+#include "lattice/model/SavedGame.h"
 #include "lattice/ui/AttemptPanel.h"
 #include "lattice/ui/ReplayPanel.h"
 #include "shell/model/Text.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/SavedGameChooser.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <sys/stat.h>
 
 namespace lattice::test {
 namespace {
@@ -26,7 +29,7 @@ protected:
     QString text(const QString& name) const { return control<QLabel>(name)->text(); }
     std::optional<std::string> savedFile(const QString& name) const
     {
-        return shell::ui::ReadFileBytes(window->gamesFolder() + name);
+        return test_support::FileBytes(window->gamesFolder() + name);
     }
     // Takes the first marked nozzle until the attempt is over.
     void playToTheEnd()
@@ -121,6 +124,25 @@ TEST_F(SekkorFilesTest, NamesThatLeaveTheFolderOrCannotBeKeptAreRefused)
     EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), status);
     EXPECT_EQ(QDir(window->gamesFolder()).entryList(QDir::Files), QStringList{"hsA.eee"});
     EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/x.skr")));
+}
+
+// An identifier names its file and is the file's first line: one that no file name can hold would
+// save a game that never opens again.
+TEST_F(SekkorFilesTest, AGameIdLongerThanAFileNameHoldsIsRefused)
+{
+    action(QStringLiteral("mnNew"))->trigger();
+    const QString longest(static_cast<int>(shell::MaxGameIdLength), QLatin1Char('a'));
+    dialogs.inputAnswers = {longest + QLatin1Char('a'), longest};
+    action(QStringLiteral("mnSaveAs"))->trigger();
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked[1].text, "A Game ID may hold at most 251 characters.");
+    EXPECT_EQ(QDir(window->gamesFolder()).entryList(QDir::Files), QStringList{"hsA.eee"});
+
+    action(QStringLiteral("mnSaveAs"))->trigger();
+    EXPECT_EQ(dialogs.asked.size(), 3u);
+    window->openNamed(longest);
+    EXPECT_EQ(dialogs.asked.size(), 3u);
+    EXPECT_EQ(window->session().gameId(), longest.toStdString());
 }
 
 TEST_F(SekkorFilesTest, AFailedWriteSaysSoAndKeepsTheGame)
@@ -295,6 +317,42 @@ TEST_F(SekkorFilesTest, ADamagedOrMissingFileIsRefusedAndTheGameStays)
     EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("gone.skr")));
     EXPECT_EQ(window->session().gameId(), id);
     EXPECT_EQ(window->session().moveCount(), 1);
+}
+
+// What cannot be a saved game is refused at once, before it is read: a file larger than the
+// largest game, a first line longer than an identifier, a FIFO.
+TEST_F(SekkorFilesTest, FilesThatCannotBeGamesAreRefusedUnread)
+{
+    action(QStringLiteral("mnNew"))->trigger();
+    const std::string id = window->session().gameId();
+    const QString games = window->gamesFolder();
+    {
+        QFile big(games + QStringLiteral("big.skr"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(static_cast<qint64>(MaxSavedGameBytes) + 1));
+    }
+    ASSERT_TRUE(shell::ui::WriteFileAtomically(games + QStringLiteral("long.skr"),
+                                               std::string(10000, 'x') +
+                                                   "\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(games + QStringLiteral("fifo.skr")).constData(), 0600), 0);
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"big", "The saved game \"Games/big.skr\" cannot be opened: it is larger than a saved game can be."},
+        {"long",
+         "The saved game \"Games/long.skr\" cannot be opened: its first line is longer than a Game ID "
+         "can be."},
+        {"fifo", "The saved game \"Games/fifo.skr\" cannot be read."},
+    };
+    for (const Case& c : cases) {
+        dialogs.asked.clear();
+        window->openNamed(QString::fromLatin1(c.name));
+        ASSERT_EQ(dialogs.asked.size(), 1u) << c.name;
+        EXPECT_EQ(dialogs.asked[0].text, QString::fromLatin1(c.message));
+        EXPECT_EQ(window->session().gameId(), id);
+    }
 }
 
 } // namespace

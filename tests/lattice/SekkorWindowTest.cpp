@@ -4,6 +4,7 @@
 #include "lattice/ui/LabelItem.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/HelpWindows.h"
+#include "support/FileBytes.h"
 
 #include <QGraphicsEllipseItem>
 #include <QLabel>
@@ -96,7 +97,7 @@ TEST_F(SekkorWindowTest, OptionChoicesApplyAtTheNextNew)
               "GameID:  " + shell::ui::FromLatin1(window->session().gameId()));
     EXPECT_EQ(window->session().gameId().size(), 6u);
     // The dump went into the saved-games folder.
-    const auto dump = shell::ui::ReadFileBytes(window->gamesFolder() + QStringLiteral("hsA.eee"));
+    const auto dump = test_support::FileBytes(window->gamesFolder() + QStringLiteral("hsA.eee"));
     ASSERT_TRUE(dump.has_value());
     EXPECT_EQ(dump->substr(0, 20), " 1 -5 -5 FalseTrue\r\n");
 

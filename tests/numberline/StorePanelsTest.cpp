@@ -10,6 +10,7 @@
 #include "shell/ui/EditListPanel.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/Twips.h"
+#include "support/FileBytes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <optional>
@@ -80,7 +82,7 @@ protected:
 
     std::optional<std::string> file(const char* name) const
     {
-        return shell::ui::ReadFileBytes(folder.path() + QLatin1Char('/') + QLatin1String(name));
+        return test_support::FileBytes(folder.path() + QLatin1Char('/') + QLatin1String(name));
     }
     void write(const char* name, const std::string& bytes) const
     {
@@ -609,6 +611,43 @@ TEST_P(StorePanelsTest, ButtonsStandWhereTheBuildPutsThem)
     EXPECT_EQ(leftOf("Command5(2)") < leftOf("Command5(3)"), !free);
     EXPECT_EQ(panel("Frame2")->y(), free ? 86 : 38);
     EXPECT_EQ(panel("Frame4")->pos(), free ? QPoint(20, 26) : QPoint(38, 10));
+}
+
+// Files larger than the store can be, and a FIFO in place of the store, are refused at once and
+// never written over.
+TEST_P(StorePanelsTest, FilesTheStoreCannotHoldAreNeverWrittenOver)
+{
+    saveAs(QStringLiteral("kept"));
+    const QString records = folder.filePath(QStringLiteral("HS.pos"));
+    {
+        QFile big(records);
+        ASSERT_TRUE(big.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(big.resize(static_cast<qint64>(MaxStoreBytes) + 1));
+    }
+    saveAs(QStringLiteral("x"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("HS.pos")))
+        << dialogs.asked[0].text.toStdString();
+    EXPECT_EQ(QFileInfo(records).size(), static_cast<qint64>(MaxStoreBytes) + 1);
+    EXPECT_EQ(file("QG.inf"), " 1 \r\n");
+
+    ASSERT_TRUE(QFile::remove(records));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(records).constData(), 0600), 0);
+    commands->open();
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("HS.pos")));
+    EXPECT_FALSE(QFileInfo(records).isFile());
+    QTest::mouseClick(button("Command3(1)"), Qt::LeftButton);
+
+    std::string count = " 1 \r\n";
+    count.resize(MaxCountFileBytes + 1, ' ');
+    write("QG.inf", count);
+    ASSERT_TRUE(QFile::remove(records));
+    saveAs(QStringLiteral("y"));
+    ASSERT_EQ(dialogs.asked.size(), 3u);
+    EXPECT_TRUE(dialogs.asked[2].text.contains(QStringLiteral("QG.inf")));
+    EXPECT_EQ(file("QG.inf"), count);
+    EXPECT_FALSE(file("HS.pos"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, StorePanelsTest, ::testing::Values(Variant::Sorvane, Variant::FreeSorvane),

@@ -10,14 +10,18 @@
 #include "shell/ui/HelpFile.h"
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/Twips.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGraphicsLineItem>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <sys/stat.h>
 
 namespace numberline::test {
 namespace {
@@ -122,21 +126,21 @@ TEST_F(SorvaneWindow, NewGameShowsAFullBoardAndItsIdentifier)
         EXPECT_EQ(view()->label(i)->boundingRect().center(), view()->circle(i)->rect().center());
         EXPECT_EQ(view()->label(i)->caption(), QString::number(cell.number));
     }
-    const auto dump = shell::ui::ReadFileBytes(path("qwe.txt"));
+    const auto dump = test_support::FileBytes(path("qwe.txt"));
     ASSERT_TRUE(dump);
     EXPECT_EQ(*dump, FormatPartnerCounts(game().PartnerCount));
 }
 
 std::string Fixture(const char* name)
 {
-    return shell::ui::ReadFileBytes(QStringLiteral(FIXTURES_DIR "/") + QLatin1String(name))
+    return test_support::FileBytes(QStringLiteral(FIXTURES_DIR "/") + QLatin1String(name))
         .value_or("missing");
 }
 
 TEST_F(SorvaneWindow, WritesThePartnerCountsOfEveryBoard)
 {
     action("mnuNew_Open(0)")->trigger();
-    EXPECT_EQ(shell::ui::ReadFileBytes(path("qwe.txt")), Fixture("qwe-identity.txt"));
+    EXPECT_EQ(test_support::FileBytes(path("qwe.txt")), Fixture("qwe-identity.txt"));
     // A dump that cannot be written is no matter for the game.
     QFile::remove(path("qwe.txt"));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("qwe.txt")));
@@ -278,12 +282,30 @@ TEST_F(SorvaneWindow, HelpMenuAndF1ShowTheirWindows)
     help->close();
 }
 
-TEST_F(SorvaneWindow, MissingHelpFileShowsALineSayingSo)
+// Missing, larger than any help text (never written to the disk) or a FIFO: a line saying so, at
+// once.
+TEST_F(SorvaneWindow, AHelpFileThatCannotBeShownGivesALineSayingSo)
 {
-    window->helpFile()->showContents();
-    ASSERT_NE(window->helpFile()->window(), nullptr);
-    EXPECT_TRUE(window->helpFile()->window()->toPlainText().contains(QStringLiteral("cannot be read")));
-    window->helpFile()->window()->close();
+    const QString file = path("Rules1.hlp");
+    const std::function<void()> cases[] = {
+        [] {},
+        [&] {
+            QFile big(file);
+            ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(big.resize(static_cast<qint64>(shell::ui::HelpFile::MaxBytes) + 1));
+        },
+        [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
+    };
+    for (const auto& make : cases) {
+        QFile::remove(file);
+        make();
+        window->helpFile()->showContents();
+        ASSERT_NE(window->helpFile()->window(), nullptr);
+        EXPECT_TRUE(window->helpFile()->window()->toPlainText().contains(QStringLiteral("cannot be read")));
+        window->helpFile()->window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(window->helpFile()->window(), nullptr);
+    }
 }
 
 TEST_F(SorvaneWindow, WhileAPanelWaitsTheStoreCommandsOnlyBringItToTheFront)
@@ -354,7 +376,7 @@ TEST_F(FreeSorvaneWindow, HasFourColumnsAndWhiteFreeCells)
 TEST_F(FreeSorvaneWindow, WritesThePartnerCountsOfEveryBoard)
 {
     action("mnuNew_Open(0)")->trigger();
-    EXPECT_EQ(shell::ui::ReadFileBytes(path("qwe.txt")), Fixture("qwe-identity.txt"));
+    EXPECT_EQ(test_support::FileBytes(path("qwe.txt")), Fixture("qwe-identity.txt"));
 }
 
 TEST_F(FreeSorvaneWindow, TradeWithAFreeCellStartsTheClock)

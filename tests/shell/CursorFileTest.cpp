@@ -100,6 +100,17 @@ TEST(CursorFile, ReadsTheHotspotOfAWrittenFile)
     EXPECT_EQ(ReadCursorHotspot(WriteCursorFile(RowCursor(Diagonal::NorthEast))), (CursorHotspot{16, 16}));
 }
 
+// The largest cursor the program writes is within what its loader reads.
+TEST(CursorFile, TheLargestPictureFitsTheReadersBound)
+{
+    CursorImage image;
+    image.width = image.height = 256;
+    image.argb.assign(256 * 256, 0xFF000000u);
+    const std::string bytes = WriteCursorFile(image);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_LE(bytes.size(), shell::MaxCursorFileBytes);
+}
+
 TEST(CursorFile, DamagedFilesHaveNoHotspot)
 {
     const std::string good = WriteCursorFile(Small());

@@ -142,6 +142,36 @@ TEST(RulesViewerWindow, MissingFileShowsOneLineNamingIt)
                                           shell::UnreadableRulesLine("RulesQ.txt", desk.settings().format)});
 }
 
+// The surface is fixed: of a rules text of many megabytes only the start is read and laid out, so
+// the viewer opens at once; what is printed is that text's start.
+TEST(RulesViewerWindow, HugeRulesTextShowsItsStartAtOnce)
+{
+    Desk desk(Program::Windral);
+    std::string rules;
+    for (int i = 0; rules.size() <= shell::MaxShownRulesBytes; ++i)
+        rules += "line " + std::to_string(i) + "\r\n";
+    desk.writeRules(rules);
+    desk.help->openRules();
+    RulesViewer* viewer = desk.viewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_FALSE(viewer->lines().empty());
+    EXPECT_LE(viewer->lines().size(), viewer->lineCapacity());
+    EXPECT_EQ(viewer->lines().at(1).runs.at(0).text, "    line 1 ");
+    viewer->grab(); // drawn, as the window shows it
+    desk.inViewer<QPushButton>("Command1")->click();
+
+    // One line of 32 MB, never written to the disk: a run that long is cut where the surface ends.
+    {
+        QFile file(desk.folder.filePath("Rules.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(32) << 20));
+    }
+    desk.help->openRules();
+    ASSERT_NE(desk.viewer(), nullptr);
+    ASSERT_EQ(desk.viewer()->lines().size(), 1u);
+    desk.viewer()->grab();
+}
+
 TEST(RulesViewerWindow, OpeningAgainBringsItUpWithoutRereading)
 {
     Desk desk(Program::Pellow);
@@ -191,7 +221,7 @@ TEST(RulesViewerWindow, ScrollRunsFromTopToBottomOfTheSurface)
         Program program;
         int lines;
     };
-    // A short text on the design surface, and one long enough to make the surface grow.
+    // A short text, and one that runs far below the surface, which keeps its size all the same.
     const Case cases[] = {
         {Program::Pellow, 3}, {Program::Murrel, 3}, {Program::FreeSorvane, 3}, {Program::Windral, 400}};
     for (const Case& c : cases) {
@@ -206,11 +236,7 @@ TEST(RulesViewerWindow, ScrollRunsFromTopToBottomOfTheSurface)
         auto* bar = desk.inViewer<QScrollBar>("VScroll1");
         const int designHeight = Px(desk.settings().surface.height);
         EXPECT_EQ(surface->y(), Px(desk.settings().surface.top)) << "before any scrolling";
-        if (c.lines < 100) {
-            EXPECT_EQ(surface->height(), designHeight);
-        } else {
-            EXPECT_GT(surface->height(), designHeight) << "the surface grows with the text";
-        }
+        EXPECT_EQ(surface->height(), designHeight);
         EXPECT_EQ(bar->minimum(), 0);
         EXPECT_EQ(bar->maximum(), 100);
         EXPECT_EQ(bar->pageStep(), 10);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using shell::ui::MciSound;
 
@@ -123,14 +124,21 @@ TEST(MciSound, PlaysCountOnlyForTheOpenAliasWithItsSound)
     sound.send("close voice1"); // closing twice is harmless
 }
 
-TEST(MciSound, AMissingFileOpensTheAliasSilently)
+// Missing, or no regular file (a FIFO would keep the decoder waiting for a writer): the alias
+// opens and stays silent.
+TEST(MciSound, AMissingFileOrOneThatIsNoFileOpensTheAliasSilently)
 {
-    MciSound sound;
-    sound.send("open /nowhere/SOUND112.WAV type waveaudio alias voice1");
-    EXPECT_EQ(sound.openedFile(), "/nowhere/SOUND112.WAV");
-    sound.send("play voice1 from 0");
-    EXPECT_EQ(sound.plays(), 0);
-    EXPECT_EQ(sound.decodes(), 0);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("SOUND112.WAV");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const std::string& path : {std::string("/nowhere/SOUND112.WAV"), fifo.toStdString()}) {
+        MciSound sound;
+        sound.send("open " + path + " type waveaudio alias voice1");
+        EXPECT_EQ(sound.openedFile().toStdString(), path);
+        sound.send("play voice1 from 0");
+        EXPECT_EQ(sound.plays(), 0);
+        EXPECT_EQ(sound.decodes(), 0);
+    }
 }
 
 TEST(MciSound, OpenWhileOpenKeepsTheFirstUntilClosed)

@@ -211,6 +211,25 @@ TEST(RulesTextRead, FieldsKeepQuotedCommasAndEveryLineCounts)
     EXPECT_TRUE(shell::RulesLines("", shell::RulesReading::WholeLines).empty());
 }
 
+// The viewer asks for no more lines than its surface can show; the rest of the text is not cut up.
+TEST(RulesTextRead, StopsAfterTheLinesAskedFor)
+{
+    struct Case {
+        shell::RulesReading reading;
+        std::size_t maxLines;
+        std::vector<std::string> lines;
+    };
+    const std::string text = "a,b\r\nc\r\n";
+    const Case cases[] = {
+        {shell::RulesReading::WholeLines, 0, {}},           {shell::RulesReading::WholeLines, 1, {"a,b"}},
+        {shell::RulesReading::WholeLines, 5, {"a,b", "c"}}, {shell::RulesReading::Fields, 2, {"a", "b"}},
+        {shell::RulesReading::Fields, 5, {"a", "b", "c"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::RulesLines(text, c.reading, c.maxLines), c.lines) << c.maxLines;
+    EXPECT_EQ(shell::PrintRules(text, FormatOf(Program::Sorvane), 2).size(), 2u);
+}
+
 TEST(RulesTextRead, UnreadableFileSaysWhichFile)
 {
     const PrintedLine line = shell::UnreadableRulesLine("RulesQ.txt", FormatOf(Program::Lattrix));

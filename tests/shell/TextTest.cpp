@@ -320,6 +320,32 @@ TEST(SplitLines, EachLineEndEndsOneLine)
     }
 }
 
+TEST(SplitLines, StopsAfterTheLinesAskedFor)
+{
+    EXPECT_EQ(shell::SplitLines("a\r\nb\nc", 2), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(shell::SplitLines("a\r\n", 0).empty());
+}
+
+// Every line counts, the last one without its line end too; CR LF ends one line.
+TEST(LinesAtMost, NoLineLongerThanTheLength)
+{
+    const struct {
+        std::string_view text;
+        bool fits;
+    } cases[] = {
+        {"", true},
+        {"abc", true},
+        {"abcd", false},
+        {"abc\r\nabc\r\n", true},
+        {"abc\r\nabcd", false},
+        {"ab\rabcd\n", false},
+        {"\r\n\r\n\n", true},
+        {"abcd\r\nabc", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shell::LinesAtMost(c.text, 3), c.fits) << c.text;
+}
+
 TEST(ReadNumber, SignAndDigitsAfterBlanks)
 {
     const struct {
