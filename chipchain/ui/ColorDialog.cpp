@@ -3,6 +3,7 @@
 #include "chipchain/model/ColorStore.h"
 #include "chipchain/ui/SwatchLabel.h"
 #include "shell/model/Text.h"
+#include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -146,7 +147,7 @@ void ColorDialog::createControls()
 
 void ColorDialog::load()
 {
-    move(shell::ui::Px(1000), shell::ui::Px(500));
+    shell::ui::PlaceWindow(this, QPoint(shell::ui::Px(1000), shell::ui::Px(500)));
     shape1_ = SystemButtonFace;
     show();
     raise();
