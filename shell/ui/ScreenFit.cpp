@@ -42,8 +42,25 @@ QPoint FitFrame(const QRect& frame, const QRect& available)
             FitSpan(frame.y(), frame.height(), available.y(), available.height())};
 }
 
+namespace {
+QRect standIn;
+} // namespace
+
+ScopedScreenArea::ScopedScreenArea(const QRect& area)
+    : previous_(standIn)
+{
+    standIn = area;
+}
+
+ScopedScreenArea::~ScopedScreenArea()
+{
+    standIn = previous_;
+}
+
 QRect AvailableArea(const QWidget* window)
 {
+    if (standIn.isValid())
+        return standIn;
     QScreen* screen = window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -136,7 +153,13 @@ void ScreenFitClient::fit()
 
 void ScreenFitClient::fitClient()
 {
-    client_->resize(laidOut_.isValid() ? laidOut_.expandedTo(viewport()->size()) : viewport()->size());
+    // Measured against the whole area, not the viewport: bars shown for a larger client would
+    // otherwise keep themselves.
+    const QSize whole = size();
+    if (!laidOut_.isValid() || (laidOut_.width() <= whole.width() && laidOut_.height() <= whole.height()))
+        client_->resize(whole);
+    else
+        client_->resize(laidOut_.expandedTo(viewport()->size()));
 }
 
 void ScreenFitClient::resizeEvent(QResizeEvent* event)

@@ -20,6 +20,19 @@ QPoint FitFrame(const QRect& frame, const QRect& available);
 // The area of the screen that a top-level window may use.
 QRect AvailableArea(const QWidget* window);
 
+// While one lives, every window takes `area` for its screen's available area: tests run on one
+// screen of a fixed size and try others this way.
+class ScopedScreenArea {
+public:
+    explicit ScopedScreenArea(const QRect& area);
+    ~ScopedScreenArea();
+    ScopedScreenArea(const ScopedScreenArea&) = delete;
+    ScopedScreenArea& operator=(const ScopedScreenArea&) = delete;
+
+private:
+    QRect previous_;
+};
+
 // Moves a top-level window so that its frame's top-left is at `topLeft`, or as near to it as keeps
 // the frame on the screen. Before the window is first shown its frame is not known yet; the frame
 // of the window that owns it stands in.
