@@ -9,6 +9,8 @@
 #include <QStyleOptionMenuItem>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace shell::ui {
 
@@ -44,18 +46,54 @@ BarMetrics MetricsOf(const QStyle* style, const QMenuBar* bar)
     return {panel, panel + style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) + spacing, spacing};
 }
 
-// Everything the bar's items take from its width, leaving out `skipped`.
-int ItemsWidth(const QStyle* style, const QMenuBar* bar, const QAction* skipped)
+bool IsBlank(const QAction* action)
+{
+    return !action->text().isEmpty() && action->text().trimmed().isEmpty();
+}
+
+// Everything the bar's items take from its width at their own sizes.
+int ItemsWidth(const QStyle* style, const QMenuBar* bar)
 {
     const BarMetrics m = MetricsOf(style, bar);
     int width = m.start + m.panel - m.spacing;
-    for (const QAction* action : bar->actions()) {
-        if (action == skipped || !action->isVisible() || action->isSeparator())
-            continue;
-        if (const int item = NaturalWidth(style, bar, action->text()); item > 0)
-            width += item + m.spacing;
-    }
+    for (const QAction* action : bar->actions())
+        if (action->isVisible() && !action->isSeparator())
+            if (const int item = NaturalWidth(style, bar, action->text()); item > 0)
+                width += item + m.spacing;
     return width;
+}
+
+// The width `action` gets on the bar: the blank items that space the bar out give their room up
+// first, then the identifier; the other items keep their own. An item of no width takes no
+// spacing either.
+int ShrunkWidth(const QStyle* style, const QMenuBar* bar, const QAction* identifier, const QAction* action)
+{
+    const BarMetrics m = MetricsOf(style, bar);
+    int room = bar->width() - m.start - m.panel + m.spacing;
+    std::vector<std::pair<const QAction*, int>> blanks;
+    int wanted = 0;
+    for (const QAction* a : bar->actions()) {
+        if (!a->isVisible() || a->isSeparator())
+            continue;
+        const int item = NaturalWidth(style, bar, a->text());
+        if (item <= 0)
+            continue;
+        if (IsBlank(a))
+            blanks.emplace_back(a, item);
+        else if (a == identifier)
+            wanted = item;
+        else
+            room -= item + m.spacing;
+    }
+    int left = room - (wanted + m.spacing);
+    for (auto& [blank, width] : blanks) {
+        width = std::clamp(left - m.spacing, 0, width);
+        if (width > 0)
+            left -= width + m.spacing;
+        if (blank == action)
+            return width;
+    }
+    return std::clamp(left + wanted, 0, wanted);
 }
 
 class IdentifierStyle : public QProxyStyle {
@@ -71,9 +109,10 @@ public:
                            const QWidget* widget) const override
     {
         QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_MenuBarItem && isItem(option))
-            if (const auto* bar = qobject_cast<const QMenuBar*>(widget))
-                result.setWidth(std::max(0, std::min(result.width(), room(bar))));
+        const auto* bar = qobject_cast<const QMenuBar*>(widget);
+        if (type == CT_MenuBarItem && bar && item_)
+            if (const QAction* action = actionOf(bar, option))
+                result.setWidth(std::min(result.width(), ShrunkWidth(baseStyle(), bar, item_, action)));
         return result;
     }
 
@@ -81,7 +120,7 @@ public:
                      const QWidget* widget) const override
     {
         const auto* bar = qobject_cast<const QMenuBar*>(widget);
-        if (element != CE_MenuBarItem || !bar || !isItem(option)) {
+        if (element != CE_MenuBarItem || !bar || !item_ || actionOf(bar, option) != item_) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
@@ -109,15 +148,18 @@ protected:
     }
 
 private:
-    bool isItem(const QStyleOption* option) const
+    // The item an option was made for: the identifier, or a blank, known by its text.
+    const QAction* actionOf(const QMenuBar* bar, const QStyleOption* option) const
     {
         const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        return item_ && menuItem && menuItem->text == item_->text();
-    }
-
-    int room(const QMenuBar* bar) const
-    {
-        return bar->width() - ItemsWidth(baseStyle(), bar, item_) - MetricsOf(baseStyle(), bar).spacing;
+        if (!menuItem)
+            return nullptr;
+        if (menuItem->text == item_->text())
+            return item_;
+        for (const QAction* action : bar->actions())
+            if (IsBlank(action) && action->isVisible() && action->text() == menuItem->text)
+                return action;
+        return nullptr;
     }
 
     QPointer<QAction> item_;
@@ -139,7 +181,7 @@ void KeepIdentifierInSight(QMenuBar* bar, QAction* item)
 int MenuBarFullWidth(const QMenuBar* bar)
 {
     const auto* proxy = qobject_cast<const QProxyStyle*>(bar->style());
-    return ItemsWidth(proxy ? proxy->baseStyle() : bar->style(), bar, nullptr);
+    return ItemsWidth(proxy ? proxy->baseStyle() : bar->style(), bar);
 }
 
 } // namespace shell::ui
