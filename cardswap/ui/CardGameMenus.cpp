@@ -1,5 +1,6 @@
 #include "cardswap/ui/CardGameMenus.h"
 
+#include "shell/ui/IdentifierItem.h"
 #include "shell/ui/MenuItems.h"
 
 #include <QAction>
@@ -146,6 +147,7 @@ CardGameMenus BuildMenus(QMenuBar* bar, Edition edition)
     m.mnuBlank = AddItem(bar, "mnuBlank", QString(15, QLatin1Char(' ')));
     m.mnuBlank->setEnabled(false);
     m.mnuID = AddItem(bar, "mnuID", QStringLiteral("Game ID:    "));
+    shell::ui::KeepIdentifierInSight(bar, m.mnuID);
     m.mnuScore = AddItem(bar, "mnuScore", QStringLiteral("Score:"));
     m.mnuTime = AddItem(bar, "mnuTime", QStringLiteral("Timer:"));
     return m;

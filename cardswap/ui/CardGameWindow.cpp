@@ -4,6 +4,7 @@
 #include "cardswap/ui/PlayForm.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/HelpWindows.h"
+#include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
@@ -82,8 +83,7 @@ double CardGameWindow::screenHeight() const
 void CardGameWindow::start()
 {
     setWindowTitle(look_.mainCaption);
-    const QRect desk = screen()->availableGeometry();
-    move(desk.topLeft());
+    shell::ui::PlaceWindow(this, shell::ui::AvailableArea(this).topLeft());
     switch (edition_) {
     case Edition::Pellow:
         outerWidth_ = Px(StartWidth(screenWidth(), screenHeight()));

@@ -56,6 +56,11 @@ Rgb Inverse(const Rgb& rgb)
 
 Rgb RingPixel(int x, int y)
 {
+    return RingColorAt(x, y);
+}
+
+Rgb RingColorAt(double x, double y)
+{
     const double dx = x - CentrePixelX;
     const double dy = y - CentrePixelY;
     const double radius = std::sqrt(dx * dx + dy * dy);

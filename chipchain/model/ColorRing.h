@@ -28,6 +28,8 @@ inline constexpr Rgb RingBackground{212, 208, 200};
 // saturation, the lightness rising from black at the hole's edge to white at the outer edge; the
 // background grey in the hole and the corners.
 Rgb RingPixel(int x, int y);
+// The same at any point of the picture, in its pixels, for a picture drawn finer than that.
+Rgb RingColorAt(double x, double y);
 
 // A press is a pick on the ring from 375 to 1125 twips from its centre (1245, 1200).
 bool IsRingPick(double x, double y);

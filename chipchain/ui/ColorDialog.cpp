@@ -1,8 +1,10 @@
 #include "chipchain/ui/ColorDialog.h"
 
 #include "chipchain/model/ColorStore.h"
+#include "chipchain/ui/RingPicture.h"
 #include "chipchain/ui/SwatchLabel.h"
 #include "shell/model/Text.h"
+#include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -22,17 +24,6 @@ using shell::ui::ColorValue;
 using shell::ui::PlaceTwips;
 
 constexpr std::int32_t SystemWindowBackground = -2147483643; // &H80000005
-
-QImage DrawRing()
-{
-    QImage image(RingPictureWidth, RingPictureHeight, QImage::Format_RGB32);
-    for (int y = 0; y < RingPictureHeight; ++y)
-        for (int x = 0; x < RingPictureWidth; ++x) {
-            const Rgb c = RingPixel(x, y);
-            image.setPixel(x, y, qRgb(c.red, c.green, c.blue));
-        }
-    return image;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, double points)
 {
@@ -54,7 +45,7 @@ ColorDialog::ColorDialog(EditTargets& targets, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , targets_(targets)
-    , ring_(DrawRing())
+    , ring_(RingPicture(1))
     , shape1_(SystemButtonFace)
     , shape2_(SystemWindowBackground)
     , markers_{{{180, 270, 45, 90}, {180, 90, 45, 90}, {90, 240, 75, 45}, {240, 210, 75, 45}}}
@@ -146,7 +137,7 @@ void ColorDialog::createControls()
 
 void ColorDialog::load()
 {
-    move(shell::ui::Px(1000), shell::ui::Px(500));
+    shell::ui::PlaceWindow(this, QPoint(shell::ui::Px(1000), shell::ui::Px(500)));
     shape1_ = SystemButtonFace;
     show();
     raise();
@@ -284,7 +275,11 @@ void ColorDialog::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.drawImage(0, 0, ring_);
+    // Drawn at the screen's own pixels; the picks keep reading ring_.
+    const qreal ratio = devicePixelRatioF();
+    if (shownRing_.isNull() || shownRing_.devicePixelRatio() != ratio)
+        shownRing_ = ratio == 1 ? ring_ : RingPicture(ratio);
+    painter.drawImage(QPointF(0, 0), shownRing_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ColorValue(static_cast<unsigned>(shape1_)));

@@ -70,6 +70,7 @@ private:
 
     EditTargets& targets_;
     QImage ring_;
+    QImage shownRing_;
     std::int32_t shape1_;
     std::int32_t shape2_;
     std::int32_t marker_ = 0;

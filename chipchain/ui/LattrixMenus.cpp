@@ -1,5 +1,6 @@
 #include "chipchain/ui/LattrixMenus.h"
 
+#include "shell/ui/IdentifierItem.h"
 #include "shell/ui/MenuItems.h"
 
 #include <QAction>
@@ -46,6 +47,7 @@ LattrixMenus BuildLattrixMenus(QMenuBar* bar)
     // Blanks that push the identifier to the right end of the bar.
     AddItem(bar, QStringLiteral("mnuEmpty1"), QString(45, QLatin1Char(' ')), false);
     m.MnuGameID = AddItem(bar, QStringLiteral("MnuGameID"), QStringLiteral("Game ID:"));
+    shell::ui::KeepIdentifierInSight(bar, m.MnuGameID);
     return m;
 }
 

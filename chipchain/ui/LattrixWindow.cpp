@@ -12,12 +12,12 @@
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/LocalTime.h"
+#include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -88,8 +88,8 @@ void LattrixWindow::createControls()
     surface_->setFixedSize(shell::ui::Px(InnerWidth), shell::ui::Px(InnerHeight));
     surface_->setMouseTracking(true);
     surface_->installEventFilter(this);
-    setCentralWidget(surface_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fit_ = new shell::ui::ScreenFitClient(this, surface_, shell::ui::ScreenFitClient::Sizing::Fixed);
+    fit_->resizeWindow(surface_->size() + QSize(0, menuBar()->heightForWidth(surface_->width())));
 
     // Made from the bottom up, so that each lies over those made before it.
     list2_ = new QListWidget(surface_);
@@ -164,9 +164,7 @@ void LattrixWindow::start()
 
 void LattrixWindow::centre()
 {
-    const QRect desk = screen()->geometry();
-    const QSize outer = frameGeometry().size();
-    move(desk.left() + (desk.width() - outer.width()) / 2, desk.top() + (desk.height() - outer.height()) / 2);
+    shell::ui::CentreWindow(this, screen()->geometry());
 }
 
 void LattrixWindow::setColor(int item, std::int32_t value)

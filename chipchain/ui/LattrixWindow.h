@@ -26,6 +26,7 @@ class QTimer;
 namespace shell::ui {
 class GameOverPanel;
 class HelpWindows;
+class ScreenFitClient;
 } // namespace shell::ui
 
 namespace chipchain::ui {
@@ -147,6 +148,7 @@ private:
 
     LattrixMenus menus_;
     QWidget* surface_ = nullptr;
+    shell::ui::ScreenFitClient* fit_ = nullptr;
     BoardView* view_ = nullptr;
     StatusStrip* strip_ = nullptr;
     shell::ui::GameOverPanel* panel_ = nullptr;

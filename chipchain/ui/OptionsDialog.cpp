@@ -2,6 +2,7 @@
 
 #include "chipchain/ui/ColorDialog.h"
 #include "chipchain/ui/SwatchLabel.h"
+#include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
 
 #include <QApplication>
@@ -187,7 +188,7 @@ void OptionsDialog::load(const Parms& parms, QPoint topLeft)
         setChipColor(k, parms.colors[static_cast<std::size_t>(ChipFillItem + k)]);
     enableDeckSwatches(valueBox(3)->text().toInt());
     // Placed before it is shown, so that the place is that of its frame, as the main window's is.
-    move(topLeft);
+    shell::ui::PlaceWindow(this, topLeft);
     show();
     raise();
     activateWindow();

@@ -1,5 +1,6 @@
 #include "hopmaze/ui/WindralMenus.h"
 
+#include "shell/ui/IdentifierItem.h"
 #include "shell/ui/MenuItems.h"
 
 #include <QAction>
@@ -63,6 +64,7 @@ WindralMenus BuildWindralMenus(QMenuBar* bar)
 
     m.mnuBlnk3 = AddItem(bar, "mnuBlnk3", QString(22, QLatin1Char(' ')));
     m.mnuID = AddItem(bar, "mnuID", QStringLiteral("Game ID: "));
+    shell::ui::KeepIdentifierInSight(bar, m.mnuID);
     return m;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/LocalTime.h"
+#include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -37,7 +37,7 @@ WindralWindow::WindralWindow(const WindralServices& services, QWidget* parent)
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("Client"));
-    setCentralWidget(client_);
+    fit_ = new shell::ui::ScreenFitClient(this, client_);
     frame2_ = new StatusStrip(client_);
     frame2_->setPlace(DesignFrame2.left, DesignFrame2.top, DesignFrame2.width, DesignFrame2.height);
     frame1_ = new BoardFrame(client_);
@@ -103,14 +103,10 @@ void WindralWindow::start()
     menus_.mnuRep->setEnabled(false);
     setWindowTitle(QStringLiteral("Windral. Version 1.2"));
     // The design's client area lies below the menu bar.
-    resize(Px(DesignClientWidth), Px(DesignClientHeight) + menuBar()->sizeHint().height());
+    fit_->resizeWindow(QSize(Px(DesignClientWidth), Px(DesignClientHeight) + menuBar()->sizeHint().height()));
     timer1_->start();
     show();
-    const QRect desk = screen()->availableGeometry();
-    QRect outer = frameGeometry();
-    outer.moveCenter(desk.center());
-    move(outer.topLeft());
-    started_ = true;
+    shell::ui::CentreWindow(this, shell::ui::AvailableArea(this));
 }
 
 void WindralWindow::newGame()
@@ -163,8 +159,7 @@ void WindralWindow::showBuild()
     const WindowLayout layout = BuiltLayout(board.rows, board.columns);
     frame1_->setPlace(layout.frame1.left, layout.frame1.top, layout.frame1.width, layout.frame1.height);
     frame2_->setPlace(layout.frame2.left, layout.frame2.top, layout.frame2.width, layout.frame2.height);
-    outer_ = QSize(Px(layout.outerWidth), Px(layout.outerHeight));
-    fitOuterSize();
+    fit_->resizeFrame(QSize(Px(layout.outerWidth), Px(layout.outerHeight)));
 
     frame1_->rebuild(game_);
     if (game_.ReplayMode) {
@@ -227,29 +222,6 @@ void WindralWindow::clockTick()
 {
     game_.ClockTick(now());
     frame2_->label(7)->setText(FromLatin1(game_.ClockCaption));
-}
-
-void WindralWindow::fitOuterSize()
-{
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    const QSize frame = frameGeometry().size() - size();
-    frameUsed_ = frame;
-    resize(outer_ - frame);
-}
-
-void WindralWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    if (started_ && outer_.isValid() && frameGeometry().size() - size() != frameUsed_)
-        fitOuterSize();
-}
-
-void WindralWindow::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    if (started_ && outer_.isValid() && frameGeometry().size() - size() != frameUsed_)
-        fitOuterSize();
 }
 
 } // namespace hopmaze::ui

@@ -12,6 +12,7 @@ class QTimer;
 namespace shell::ui {
 class EditListPanel;
 class HelpWindows;
+class ScreenFitClient;
 } // namespace shell::ui
 
 namespace hopmaze::ui {
@@ -67,8 +68,6 @@ public slots:
     void clockTick();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -78,7 +77,6 @@ private:
     void showBuild();
     void showHop(HopOutcome outcome);
     void showFrozen();
-    void fitOuterSize();
     void createPanels();
     void saveAsAnswered();
     void openAnswered();
@@ -95,6 +93,7 @@ private:
     HopMaze game_;
     WindralMenus menus_;
     QWidget* client_;
+    shell::ui::ScreenFitClient* fit_;
     BoardFrame* frame1_;
     StatusStrip* frame2_;
     shell::ui::HelpWindows* help_;
@@ -103,11 +102,6 @@ private:
     shell::ui::EditListPanel* editList_ = nullptr;
     QTimer* timer1_;
     QTimer* timer2_;
-    // The outer size the window is to have, in pixels; the frame is known only once the desktop
-    // has put it on, so it is fitted again when the frame changes.
-    QSize outer_;
-    QSize frameUsed_;
-    bool started_ = false;
 };
 
 } // namespace hopmaze::ui

@@ -1,5 +1,6 @@
 #include "lattice/ui/SekkorMenus.h"
 
+#include "shell/ui/IdentifierItem.h"
 #include "shell/ui/MenuItems.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ void SekkorMenus::show(const LatticeOptions& options) const
 void SekkorMenus::fitTo(QMenuBar* bar, int width) const
 {
     mnuBlnkA->setVisible(true);
-    if (bar->sizeHint().width() > width)
+    if (shell::ui::MenuBarFullWidth(bar) > width)
         mnuBlnkA->setVisible(false);
 }
 
@@ -100,6 +101,7 @@ SekkorMenus BuildSekkorMenus(QMenuBar* bar)
 
     m.mnuBlnkA = AddItem(bar, QStringLiteral("mnuBlnkA"), QString(24, QLatin1Char(' ')));
     m.mnuID = AddItem(bar, QStringLiteral("mnuID"), QStringLiteral("GameID:"));
+    shell::ui::KeepIdentifierInSight(bar, m.mnuID);
     m.show(LatticeOptions{});
     return m;
 }

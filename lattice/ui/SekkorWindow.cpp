@@ -10,11 +10,13 @@
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/LocalTime.h"
 #include "shell/ui/SavedGameChooser.h"
+#include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -57,9 +59,13 @@ SekkorWindow::SekkorWindow(const SekkorServices& services, QWidget* parent)
     palette.setColor(QPalette::Window, shell::ui::ColorValue(WindowBack));
     client_->setPalette(palette);
     client_->setAutoFillBackground(true);
-    setCentralWidget(client_);
+    fit_ = new shell::ui::ScreenFitClient(this, client_);
 
     view_ = new LatticeView(client_);
+    // The board covers the whole client; the panels lie over it.
+    auto* cover = new QGridLayout(client_);
+    cover->setContentsMargins(0, 0, 0, 0);
+    cover->addWidget(view_);
     view_->setBackgroundBrush(shell::ui::ColorValue(WindowBack));
     for (int i = 0; i < 2; ++i) {
         const auto a = static_cast<std::size_t>(i);
@@ -137,14 +143,13 @@ void SekkorWindow::start()
 
 void SekkorWindow::setClientSize(double width, double height)
 {
-    resize(Px(width), Px(height));
+    fit_->resizeWindow(QSize(Px(width), Px(height)));
     view_->setArea(width, height);
 }
 
 void SekkorWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    view_->setGeometry(client_->rect());
     menus_.fitTo(menuBar(), width());
 }
 

@@ -14,6 +14,7 @@ namespace shell::ui {
 class GameOverPanel;
 class HelpWindows;
 class SavedGameChooser;
+class ScreenFitClient;
 enum class ChooserCode;
 } // namespace shell::ui
 
@@ -106,6 +107,7 @@ private:
     LatticeSession session_;
     SekkorMenus menus_;
     QWidget* client_;
+    shell::ui::ScreenFitClient* fit_;
     LatticeView* view_;
     std::array<AttemptPanel*, 2> panels_{};
     std::array<shell::ui::GameOverPanel*, 2> gameOver_{};

@@ -1,5 +1,6 @@
 #include "numberline/ui/NumberLineMenus.h"
 
+#include "shell/ui/IdentifierItem.h"
 #include "shell/ui/MenuItems.h"
 
 #include <QAction>
@@ -48,6 +49,7 @@ NumberLineMenus BuildMenus(QMenuBar* bar)
     // A spacer that takes clicks and does nothing, like the identifier after it.
     m.mnuBlank = AddItem(bar, QStringLiteral("mnuBlank"), QString(10, QLatin1Char(' ')));
     m.mnuID = AddItem(bar, QStringLiteral("mnuID"), QStringLiteral("Game ID:"));
+    shell::ui::KeepIdentifierInSight(bar, m.mnuID);
     return m;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/ui/HelpFile.h"
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/LocalTime.h"
+#include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
 
 #include <QAction>
@@ -86,7 +87,7 @@ void NumberLineWindow::buildClient()
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
     PaintColours(client, WindowBack, StripText);
-    setCentralWidget(client);
+    fit_ = new shell::ui::ScreenFitClient(this, client);
 
     frame3_ = new QFrame(client);
     frame3_->setObjectName(QStringLiteral("Frame3"));
@@ -199,7 +200,7 @@ void NumberLineWindow::buildStore()
     };
     host.board = [this]() -> const Board* { return game_.inPlay ? &game_.board : nullptr; };
     host.now = [this] { return now(); };
-    store_ = new StoreCommands(variant_, folder_, host, centralWidget());
+    store_ = new StoreCommands(variant_, folder_, host, fit_->widget());
     connect(store_, &StoreCommands::opened, this, &NumberLineWindow::dealOpenedGame);
     connect(store_, &StoreCommands::openCancelled, this, &NumberLineWindow::openCancelled);
 }
@@ -235,7 +236,7 @@ void NumberLineWindow::start()
     timer2_->stop();
     // The player may size the window; the controls stay where they are.
     const QSize client(shell::ui::Px(look_.clientWidth), shell::ui::Px(look_.clientHeight));
-    resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
+    fit_->resizeWindow(QSize(client.width(), client.height() + menuBar()->heightForWidth(client.width())));
     show();
     centre();
     store_->readGameCount();
@@ -245,11 +246,8 @@ void NumberLineWindow::start()
 
 void NumberLineWindow::centre()
 {
-    const QRect screenRect = screen()->geometry();
-    const QSize outer = frameGeometry().size();
-    centredFrame_ = outer - size();
-    move(screenRect.x() + (screenRect.width() - outer.width()) / 2,
-         screenRect.y() + (screenRect.height() - outer.height()) / 2);
+    centredFrame_ = frameGeometry().size() - size();
+    shell::ui::CentreWindow(this, screen()->geometry());
 }
 
 void NumberLineWindow::moveEvent(QMoveEvent* event)

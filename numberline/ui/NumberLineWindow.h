@@ -17,6 +17,7 @@ namespace shell::ui {
 class GameOverPanel;
 class HelpFile;
 class HelpWindows;
+class ScreenFitClient;
 } // namespace shell::ui
 
 namespace numberline::ui {
@@ -95,6 +96,7 @@ private:
     NumberLineMenus menus_;
     QString folder_;
 
+    shell::ui::ScreenFitClient* fit_ = nullptr;
     QFrame* frame3_ = nullptr;
     BoardView* board_ = nullptr;
     QWidget* ucSorvane1_ = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/ui/HelpFile.h"
 
 #include "shell/ui/Files.h"
+#include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
 
 #include <QFileInfo>
@@ -33,7 +34,8 @@ void HelpFile::showContents()
         const std::optional<std::string> bytes = ReadFileBytes(path_, MaxBytes);
         text->setPlainText(bytes ? FromLatin1(*bytes)
                                  : QStringLiteral("The help file %1 cannot be read.").arg(path_));
-        text->resize(Px(9000), Px(7500));
+        text->resize(SizeOnScreen(text, QSize(Px(9000), Px(7500))));
+        CentreWindow(text, mainWindow_->frameGeometry());
         window_ = text;
     }
     window_->show();

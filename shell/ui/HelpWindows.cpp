@@ -3,6 +3,7 @@
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/RulesViewer.h"
+#include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -98,6 +99,14 @@ void HelpWindows::keepInsideArea(QWidget* window)
     window->move(place.topLeft());
 }
 
+// A window given no place of its own opens over the middle of the main window rather than where
+// the desktop would put it, which may be partly off the screen.
+void HelpWindows::placeOverMainWindow(QWidget* window)
+{
+    if (!mdiArea_ && mainWindow_)
+        CentreWindow(window, mainWindow_->frameGeometry());
+}
+
 std::vector<shell::PrintedLine> HelpWindows::readRules(std::size_t maxLines) const
 {
     // Only the start of the text can show on the viewer's fixed surface.
@@ -122,6 +131,7 @@ void HelpWindows::openRules()
 
     switch (viewerSettings_.placement) {
     case shell::ViewerPlacement::Default:
+        placeOverMainWindow(viewerWindow_);
         break;
     case shell::ViewerPlacement::Top:
         // The document area places a new child when it is first shown; the top is set after that.
@@ -130,7 +140,7 @@ void HelpWindows::openRules()
         break;
     case shell::ViewerPlacement::BelowMainWindow:
         if (mainWindow_)
-            viewerWindow_->move(mainWindow_->x(), mainWindow_->y() + Px(600));
+            PlaceWindow(viewerWindow_, mainWindow_->pos() + QPoint(0, Px(600)));
         break;
     }
     bringToFront(viewerWindow_);
@@ -148,7 +158,9 @@ void HelpWindows::openAbout()
     about_ = about;
     aboutWindow_ = makeWindow(about, true);
     if (aboutSettings_.placement == shell::AboutPlacement::BesideMainWindow && mainWindow_)
-        aboutWindow_->move(mainWindow_->x() + Px(300), mainWindow_->y() + Px(600));
+        PlaceWindow(aboutWindow_, mainWindow_->pos() + QPoint(Px(300), Px(600)));
+    else
+        placeOverMainWindow(aboutWindow_);
     bringToFront(aboutWindow_);
     keepInsideArea(aboutWindow_);
     about->okButton()->setFocus();

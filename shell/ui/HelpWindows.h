@@ -44,6 +44,7 @@ private:
     QWidget* makeWindow(QWidget* form, bool fixedBorder);
     void bringToFront(QWidget* window);
     void keepInsideArea(QWidget* window);
+    void placeOverMainWindow(QWidget* window);
     std::vector<shell::PrintedLine> readRules(std::size_t maxLines) const;
     // Forget a window and run its unload handler; returns the window, still to be closed.
     QWidget* detachViewer();

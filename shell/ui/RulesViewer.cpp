@@ -97,7 +97,10 @@ protected:
         QFrame::paintEvent(event);
         QPainter painter(this);
         painter.setClipRect(contentsRect());
-        painter.translate(contentsRect().topLeft());
+        // Where the surface starts left of the viewport's inside, the text starts a pixel inside
+        // it, so that no letter is cut or touches the edge.
+        const int hidden = parentWidget()->contentsRect().left() + 1 - (x() + contentsRect().left());
+        painter.translate(contentsRect().topLeft() + QPoint(std::max(0, hidden), 0));
         for (const Piece& piece : pieces_) {
             painter.setFont(piece.font);
             painter.setPen(piece.colour);

@@ -1,6 +1,7 @@
 #include "shell/ui/SavedGameChooser.h"
 
 #include "shell/ui/GameFileList.h"
+#include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -125,7 +126,7 @@ void SavedGameChooser::place()
     QPoint at(main.center().x() - window_->width() / 2, main.center().y() - window_->height() / 2);
     if (variant_.leftWithMainWindow)
         at.setX(main.left());
-    window_->move(at);
+    PlaceWindow(window_, at);
 }
 
 void SavedGameChooser::press(int index)

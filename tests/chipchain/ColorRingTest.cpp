@@ -1,6 +1,8 @@
 #include "chipchain/model/ColorRing.h"
 #include "chipchain/model/SwatchEdit.h"
+#include "chipchain/ui/RingPicture.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace chipchain {
@@ -27,6 +29,37 @@ TEST(RingPixel, HueClockwiseFromTheRightLightnessWithTheRadius)
     EXPECT_EQ(RingPixel(83 + 75, 80), (Rgb{255, 245, 245}));
     EXPECT_EQ(RingPixel(83, 80), RingBackground);
     EXPECT_EQ(RingPixel(0, 0), RingBackground);
+}
+
+TEST(RingPicture, DrawnAtTheDevicePixelRatioFromTheSameColours)
+{
+    const QImage one = ui::RingPicture(1);
+    ASSERT_EQ(one.size(), QSize(RingPictureWidth, RingPictureHeight));
+    for (const QPoint at :
+         {QPoint(133, 80), QPoint(107, 80), QPoint(83, 130), QPoint(0, 0), QPoint(150, 120)}) {
+        const Rgb c = RingPixel(at.x(), at.y());
+        EXPECT_EQ(one.pixel(at), qRgb(c.red, c.green, c.blue)) << at.x() << "," << at.y();
+    }
+
+    const QImage two = ui::RingPicture(2);
+    EXPECT_EQ(two.size(), QSize(2 * RingPictureWidth, 2 * RingPictureHeight));
+    EXPECT_EQ(two.devicePixelRatio(), 2.0);
+    EXPECT_EQ(two.deviceIndependentSize(), QSizeF(one.size()));
+    // Finer than blocks of four: across the ring the lightness changes between half pixels too.
+    int finer = 0;
+    for (int x = 2 * 107; x < 2 * 158; x += 2)
+        finer += two.pixel(x, 160) != two.pixel(x + 1, 160) ? 1 : 0;
+    EXPECT_GT(finer, 40);
+    // Each picture pixel's four device pixels are near its colour; the hole keeps its grey.
+    const QRgb red = one.pixel(133, 80);
+    for (const QPoint at : {QPoint(266, 160), QPoint(267, 160), QPoint(266, 161), QPoint(267, 161)}) {
+        const QRgb c = two.pixel(at);
+        EXPECT_LE(std::abs(qRed(c) - qRed(red)) + std::abs(qGreen(c) - qGreen(red)) +
+                      std::abs(qBlue(c) - qBlue(red)),
+                  12)
+            << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(two.pixel(2 * 83, 2 * 80), one.pixel(83, 80));
 }
 
 TEST(ColorValues, ComponentsInverseAndPalette)

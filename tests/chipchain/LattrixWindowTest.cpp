@@ -1,9 +1,12 @@
 #include "LattrixWindowFixture.h"
 
 #include "shell/ui/GameOverPanel.h"
+#include "shell/ui/ScreenFit.h"
+#include "support/ScreenReach.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsScene>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -132,6 +135,25 @@ TEST_F(LattrixWindow, TheClockCountsTheHoursWithinADay)
     now = shell::DateTime::FromSeconds(now.seconds() + 25 * 3600 + 1);
     window->clockTick();
     EXPECT_EQ(status(5), QStringLiteral("Time: 01:00:01"));
+}
+
+// The window is centred on the screen at start-up and again by New: on a screen lower than the
+// window its title and menu bar stay on the screen, and its status strip in reach.
+TEST_F(LattrixWindow, OnAScreenLowerThanTheWindowItsMenusAndStatusStripStayInReach)
+{
+    const QRect screen(0, 0, 640, 480);
+    const shell::ui::ScopedScreenArea small(screen);
+    startWindow();
+    ASSERT_GT(window->statusStrip()->mapTo(window.get(), QPoint(0, window->statusStrip()->height())).y() +
+                  window->menuBar()->height(),
+              screen.height());
+    for (const char* command : {"", "mnuNew"}) {
+        if (*command)
+            action(command)->trigger();
+        EXPECT_TRUE(screen.contains(window->frameGeometry())) << command;
+        EXPECT_TRUE(test_support::ReachedOnScreen(window.get(), window->menuBar())) << command;
+        EXPECT_TRUE(test_support::ReachedOnScreen(window.get(), window->statusStrip())) << command;
+    }
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
 #include "support/FileBytes.h"
+#include "support/IdentifierInSight.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <sys/stat.h>
@@ -146,6 +148,19 @@ TEST_F(WindralFiles, ReplayWithTheSliderToTheEndShowsTheWin)
     EXPECT_EQ(status(5)->text(), QStringLiteral("1"));
     EXPECT_FALSE(slider()->isEnabled());
     EXPECT_FALSE(window->statusStrip()->text1()->isEnabled());
+}
+
+// Save As takes 16 characters; the window of 7 columns has no room for them beside the menus.
+TEST_F(WindralFiles, ALongIdentifierStaysInSightOnTheNarrowestBoard)
+{
+    action("mnuNew")->trigger();
+    for (const char* id : {"Abcdefghi", "Abcdefghijklmnop"}) {
+        writeGame(id, FormatGameFile(WonSevenBySeven(id)));
+        open(id);
+        ASSERT_EQ(game().board.columns, 7);
+        EXPECT_EQ(action("mnuID")->text(), QStringLiteral("Game ID = ") + QLatin1String(id));
+        EXPECT_TRUE(test_support::IdentifierInSight(window->menuBar(), action("mnuID"))) << id;
+    }
 }
 
 TEST_F(WindralFiles, AChangedCheckValueIsRefusedAndTheGameGoesOn)

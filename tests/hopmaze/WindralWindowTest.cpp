@@ -2,9 +2,11 @@
 #include "hopmaze/model/BoardGeometry.h"
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/Twips.h"
+#include "support/ScreenReach.h"
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 
 namespace hopmaze::test {
@@ -139,6 +141,30 @@ TEST_F(WindralWindowTest, AWinShowsTheBlinkingPanelAndNewPutsItAway)
     EXPECT_EQ(panel->line(0)->text(), QStringLiteral(" Score:  ") + status(5)->text());
     action(QStringLiteral("mnuNew"))->trigger();
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(WindralWindowTest, ABoardTallerThanTheScreenKeepsItsStatusAndBottomRowInReach)
+{
+    const QRect screen(20, 30, 640, 480);
+    const shell::ui::ScopedScreenArea small(screen);
+    action(QStringLiteral("mnuNew"))->trigger();
+    ASSERT_GT(Px(BuiltLayout(12, 12).outerHeight), screen.height());
+
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+    EXPECT_TRUE(test_support::ReachedOnScreen(window.get(), window->menuBar()));
+    for (int k : {5, 7})
+        EXPECT_TRUE(test_support::ReachedOnScreen(window.get(), status(k))) << k;
+    // The last label of the bottom row.
+    QGraphicsView* view = frame()->view();
+    const QRect label = view->mapFromScene(frame()->label(12 * 12)->sceneBoundingRect()).boundingRect();
+    EXPECT_TRUE(test_support::ReachedOnScreen(window.get(), view->viewport(), label));
+
+    // Back on the smallest board the window takes its laid-out size again.
+    action(QStringLiteral("mr(0)"))->trigger();
+    action(QStringLiteral("mc(0)"))->trigger();
+    action(QStringLiteral("mnuNew"))->trigger();
+    EXPECT_EQ(window->frameGeometry().size(),
+              QSize(Px(BuiltLayout(7, 7).outerWidth), Px(BuiltLayout(7, 7).outerHeight)));
 }
 
 } // namespace

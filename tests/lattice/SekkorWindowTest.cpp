@@ -4,7 +4,10 @@
 #include "lattice/ui/LabelItem.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/HelpWindows.h"
+#include "shell/ui/ScreenFit.h"
+#include "shell/ui/Twips.h"
 #include "support/FileBytes.h"
+#include "support/ScreenReach.h"
 
 #include <QGraphicsEllipseItem>
 #include <QLabel>
@@ -117,6 +120,30 @@ TEST_F(SekkorWindowTest, TheIdentifierStaysOnTheBarAtEverySize)
         EXPECT_LE(bar->actionGeometry(action(QStringLiteral("mnuID"))).right(), bar->width()) << size + 4;
     }
     EXPECT_TRUE(action(QStringLiteral("mnuBlnkA"))->isVisible());
+}
+
+TEST_F(SekkorWindowTest, TheLargestBoardOnASmallerScreenKeepsItsPanelsAndBottomRowInReach)
+{
+    const QRect screen(0, 0, 640, 480);
+    const shell::ui::ScopedScreenArea small(screen);
+    action(QStringLiteral("mnOp(5)"))->trigger();
+    action(QStringLiteral("mnNew"))->trigger();
+    const LatticeBoard& board = window->session().game().board();
+    ASSERT_GT(shell::ui::Px(board.metrics().windowHeight()), screen.height());
+
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+    EXPECT_TRUE(test_support::ReachedOnScreen(window.get(), window->menuBar()));
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_TRUE(test_support::ReachedOnScreen(window.get(), window->attemptPanel(attempt))) << attempt;
+    int lowest = 1;
+    for (int i = 2; i <= board.pointCount(); ++i)
+        if (board.cellXY(i).row > board.cellXY(lowest).row)
+            lowest = i;
+    const LatticePos pos = board.cellXY(lowest);
+    const QPoint centre =
+        window->board()->mapFromScene(board.metrics().centreX(pos.column), board.metrics().centreY(pos.row));
+    EXPECT_TRUE(test_support::ReachedOnScreen(window.get(), window->board()->viewport(),
+                                              QRect(centre - QPoint(4, 4), QSize(9, 9))));
 }
 
 TEST_F(SekkorWindowTest, ClicksTakeMarkedNozzlesAndLabelsKeepTheirClicks)

@@ -2,8 +2,11 @@
 #include "WindowFixture.h"
 
 #include "numberline/ui/StoreCommands.h"
+#include "support/IdentifierInSight.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QTimer>
 
 namespace numberline::test {
@@ -57,6 +60,24 @@ TEST_P(StoreWindow, SaveStopsTheTimersAndOpenRebuildsTheSavedBoard)
     EXPECT_EQ(game().StepTotal(), 0);
     EXPECT_EQ(text("Label4(0)"), QStringLiteral("0"));
     EXPECT_TRUE(find(QStringLiteral("Frame3"))->isVisible());
+}
+
+// Sixteen of the widest letters, the most a saved name holds.
+TEST_P(StoreWindow, AWideIdentifierStaysInSightOnTheBar)
+{
+    const QString id(16, QLatin1Char('W'));
+    action("mnuNew_Open(0)")->trigger();
+    action("mnuSave(1)")->trigger();
+    auto* text8 = find<QLineEdit>(QStringLiteral("Text8"));
+    text8->selectAll();
+    QTest::keyClicks(text8, id);
+    clickWidget("Command2(0)");
+    action("mnuNew_Open(1)")->trigger();
+    pickFirst("Combo1");
+    clickWidget("Command3(0)");
+
+    EXPECT_EQ(action("mnuID")->text(), QStringLiteral("Game ID: ") + id);
+    EXPECT_TRUE(test_support::IdentifierInSight(window->menuBar(), action("mnuID")));
 }
 
 TEST_P(StoreWindow, SaveIsGreyedWithoutABoard)

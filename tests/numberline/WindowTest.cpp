@@ -313,12 +313,13 @@ TEST_F(SorvaneWindow, WhileAPanelWaitsTheStoreCommandsOnlyBringItToTheFront)
     action("mnuNew_Open(0)")->trigger();
     action("mnuNew_Open(1)")->trigger();
     QWidget* panel = find(QStringLiteral("Frame2"));
-    auto* other = new QWidget(window->centralWidget());
+    QWidget* client = find(QStringLiteral("Client"));
+    auto* other = new QWidget(client);
     for (const char* command : {"mnuNew_Open(0)", "mnuSave(0)", "mnuEdit"}) {
         other->show();
         other->raise(); // now above the panel
         action(command)->trigger();
-        EXPECT_EQ(window->centralWidget()->children().last(), panel) << command;
+        EXPECT_EQ(client->children().last(), panel) << command;
         EXPECT_TRUE(panel->isVisible()) << command;
         EXPECT_TRUE(find(QStringLiteral("Frame3"))->isHidden()) << command; // no new board
     }

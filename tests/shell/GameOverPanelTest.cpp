@@ -1,6 +1,7 @@
 #include "shell/ui/GameOverPanel.h"
 
 #include "shell/ui/Twips.h"
+#include "support/ProgramNames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,24 +10,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
-
-namespace shell {
-
-// The program's name in the test list and in failure messages.
-static const char* NameOf(Program program)
-{
-    // In the order of the enumeration.
-    static const char* const names[] = {"Pellow",      "PellowOne", "Murrel", "Sorvane",
-                                        "FreeSorvane", "Lattrix",   "Sekkor", "Windral"};
-    return names[static_cast<int>(program)];
-}
-
-static void PrintTo(Program program, std::ostream* os)
-{
-    *os << NameOf(program);
-}
-
-} // namespace shell
 
 using shell::Program;
 using shell::ui::GameOverPanel;
