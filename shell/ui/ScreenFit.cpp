@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 namespace shell::ui {
@@ -139,7 +140,16 @@ void ScreenFitClient::fit()
             bar = menu->sizeHint().height();
     }
     laidOut_ = size - QSize(0, bar);
-    const QSize fitted = SizeOnScreen(window_, size);
+    // A side cut to the screen brings its scroll bar, which takes room across the other side:
+    // that side gets the room back where the screen has it, so that only the cut side scrolls.
+    QSize room = size;
+    const QSize cut = SizeOnScreen(window_, size);
+    const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (cut.height() < size.height())
+        room.rwidth() += barWidth;
+    if (cut.width() < size.width())
+        room.rheight() += barWidth;
+    const QSize fitted = SizeOnScreen(window_, room);
     fitting_ = true;
     if (sizing_ == Sizing::Fixed)
         window_->setFixedSize(fitted);

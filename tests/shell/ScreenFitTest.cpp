@@ -122,6 +122,13 @@ TEST(ScreenFitClient, ScrollsAClientLargerThanTheScreenSoThatAllOfItCanBeReached
     EXPECT_TRUE(area.contains(shown));
     EXPECT_EQ(QApplication::widgetAt(shown.center()), w.corner);
 
+    // Only the height is cut: the window widens by its bar, so nothing scrolls sideways.
+    w.fit->resizeWindow(QSize(300, 1200));
+    QApplication::processEvents();
+    EXPECT_TRUE(w.fit->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(w.fit->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(w.fit->viewport()->width(), 300);
+
     // Back on a size that fits, the bars go.
     w.fit->resizeWindow(QSize(300, 200));
     EXPECT_EQ(w.window->size(), QSize(300, 200));
