@@ -110,42 +110,72 @@ TEST_F(SavedGamesWindow, SaveAsKeepsTheBlanksInTheIdAndSavesUnderTheTrimmedName)
     EXPECT_EQ(std::get<SavedGame>(reread).moves, (std::vector<LoggedMove>{{125, 137, 3}}));
     EXPECT_EQ(savedFiles(), QStringList{"x.gam"});
 
-    // Blanks alone name the file of the extension alone; an empty answer (Cancel) saves nothing.
-    saveAs(QStringLiteral("   "));
+    // An empty answer (Cancel) saves nothing and says nothing.
     saveAs(QString());
-    EXPECT_EQ(window->gameId(), "   ");
-    EXPECT_EQ(savedFiles(), (QStringList{".gam", "x.gam"}));
+    EXPECT_EQ(window->gameId(), " x ");
+    EXPECT_EQ(savedFiles(), QStringList{"x.gam"});
     EXPECT_TRUE(std::none_of(dialogs.asked.begin(), dialogs.asked.end(),
                              [](const auto& a) { return a.kind == "critical"; }));
 }
 
-TEST_F(SavedGamesWindow, NamesThatCouldLeaveTheFolderAreRefusedAndNothingChanges)
+// Names that could leave the folder, and blanks alone, which would name the file ".gam" that the
+// chooser lists as an empty line.
+TEST_F(SavedGamesWindow, InvalidNamesAreRefusedAndNothingChanges)
 {
     window->menus().mnuNew->trigger();
     const std::string id = window->gameId();
-    for (const QString& name : {QStringLiteral("a/b"), QStringLiteral("..\\b"), QStringLiteral("a\tb"),
-                                QStringLiteral(".."), QString::fromUtf8("\xE5\x90\x8D")}) {
+    const QString item = gameIdItem();
+    for (const QString& name :
+         {QStringLiteral("a/b"), QStringLiteral("..\\b"), QStringLiteral("a\tb"), QStringLiteral(".."),
+          QString::fromUtf8("\xE5\x90\x8D"), QStringLiteral("   ")}) {
         dialogs.asked.clear();
         saveAs(name);
         ASSERT_EQ(dialogs.asked.size(), 2u) << name.toStdString();
         EXPECT_EQ(dialogs.asked.back().kind, "critical");
+        EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("cannot name a saved game")))
+            << dialogs.asked.back().text.toStdString();
         EXPECT_EQ(window->gameId(), id);
+        EXPECT_EQ(gameIdItem(), item);
     }
     EXPECT_TRUE(savedFiles().isEmpty());
 }
 
-TEST_F(SavedGamesWindow, AFailedWriteIsToldAndTheFolderIsMadeWhenMissing)
+// A Save As that fails leaves the game under its old name, so the next Save does not fail again.
+TEST_F(SavedGamesWindow, AFailedSaveAsKeepsTheOldNameAndSaveThenWorks)
 {
-    window->menus().mnuNew->trigger();
-    QDir(folder.path()).mkpath(QStringLiteral("GamesQ/y.gam")); // a folder where the file would go
-    saveAs(QStringLiteral("y"));
-    ASSERT_EQ(dialogs.asked.size(), 2u);
-    EXPECT_EQ(dialogs.asked.back().kind, "critical");
-    EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("could not be saved")));
+    const struct {
+        const char* what;
+        QString name;
+        QString why;
+    } cases[] = {
+        {"a folder where the file would go", QStringLiteral("y"), QString()},
+        {"a name too long for the file system", QString(300, QLatin1Char('n')), QStringLiteral("too long")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder.filePath(QStringLiteral("GamesQ"))).removeRecursively();
+        QDir(folder.path()).mkpath(QStringLiteral("GamesQ/y.gam"));
+        window->menus().mnuNew->trigger();
+        const std::string id = window->gameId();
+        const QString item = gameIdItem();
+        dialogs.asked.clear();
+        saveAs(c.name);
+        ASSERT_EQ(dialogs.asked.size(), 2u);
+        EXPECT_EQ(dialogs.asked.back().kind, "critical");
+        const QString text = dialogs.asked.back().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("could not be saved"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.why, Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_EQ(window->gameId(), id);
+        EXPECT_EQ(gameIdItem(), item);
+        EXPECT_TRUE(savedFiles().isEmpty()); // the folder y.gam is no file
 
-    QDir(folder.filePath(QStringLiteral("GamesQ"))).removeRecursively();
-    window->menus().mnuSave[0]->trigger();
-    EXPECT_EQ(savedFiles(), QStringList{"y.gam"});
+        // Save goes on under the old name, and makes the folder when it is missing.
+        QDir(folder.filePath(QStringLiteral("GamesQ"))).removeRecursively();
+        dialogs.asked.clear();
+        window->menus().mnuSave[0]->trigger();
+        EXPECT_TRUE(dialogs.asked.empty());
+        EXPECT_EQ(savedFiles(), QStringList{QString::fromStdString(id) + ".gam"});
+    }
 }
 
 TEST_F(SavedGamesWindow, OpenRebuildsTheSavedBoardAndReplaysItToTheEndAndBack)
