@@ -275,24 +275,39 @@ TEST_F(SekkorFilesTest, ADamagedOrMissingFileIsRefusedAndTheGameStays)
     action(QStringLiteral("mnNew"))->trigger();
     clickPoint(window->session().game().initialCell());
     const std::string id = window->session().gameId();
-    QFile bad(window->gamesFolder() + QStringLiteral("bad.skr"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("bad\r\n 5 \r\n 113 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n12\r\n");
-    bad.close();
     action(QStringLiteral("mnOp(0)"))->trigger();
-    openThroughChooser(QStringLiteral("bad"));
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].kind, "critical");
-    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("bad.skr")));
-    EXPECT_EQ(window->session().gameId(), id);
-    EXPECT_EQ(window->session().moveCount(), 1);
-    EXPECT_EQ(window->board()->pointCount(), 323);
-    EXPECT_TRUE(action(QStringLiteral("mnOp(0)"))->isChecked());
+    const struct {
+        const char* what;
+        const char* bytes;
+    } damaged[] = {
+        {"short of its step values", "bad\r\n 5 \r\n 113 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n12\r\n"},
+        // Six zeros are a game without a board only when nothing follows them.
+        {"six zeros and one more line", "bad\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.what);
+        QFile bad(window->gamesFolder() + QStringLiteral("bad.skr"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(d.bytes);
+        bad.close();
+        dialogs.asked.clear();
+        openThroughChooser(QStringLiteral("bad"));
+        ASSERT_EQ(dialogs.asked.size(), 1u);
+        EXPECT_EQ(dialogs.asked[0].kind, "critical");
+        EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("bad.skr")));
+        EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("cannot be opened")));
+        EXPECT_EQ(window->session().gameId(), id);
+        EXPECT_EQ(window->session().moveCount(), 1);
+        EXPECT_EQ(window->board()->pointCount(), 323);
+        EXPECT_TRUE(window->clock(0)->isActive());
+        EXPECT_TRUE(action(QStringLiteral("mnOp(0)"))->isChecked());
+    }
+    dialogs.asked.clear();
 
     // A game gone since the chooser listed it.
     window->openNamed(QStringLiteral("gone"));
-    ASSERT_EQ(dialogs.asked.size(), 2u);
-    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("gone.skr")));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("gone.skr")));
     EXPECT_EQ(window->session().gameId(), id);
     EXPECT_EQ(window->session().moveCount(), 1);
 }
