@@ -7,14 +7,17 @@
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/SavedGameChooser.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGraphicsEllipseItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -123,22 +126,47 @@ TEST_F(SekkorFilesTest, NamesThatLeaveTheFolderOrCannotBeKeptAreRefused)
     EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/x.skr")));
 }
 
-TEST_F(SekkorFilesTest, AFailedWriteSaysSoAndKeepsTheGame)
+// The message says why and stays on the screen however long the typed name; the game keeps its
+// identifier.
+TEST_F(SekkorFilesTest, AFailedWriteSaysWhyAndKeepsTheGame)
 {
-    // A file where the saved-games folder should be.
-    QDir(window->gamesFolder()).removeRecursively();
-    QFile blocker(folder.path() + QStringLiteral("/Games"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    action(QStringLiteral("mnNew"))->trigger();
-    const std::string id = window->session().gameId();
-    dialogs.inputAnswers = {QStringLiteral("other")};
-    action(QStringLiteral("mnSaveAs"))->trigger();
-    ASSERT_EQ(dialogs.asked.size(), 2u);
-    EXPECT_EQ(dialogs.asked[1].kind, "critical");
-    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("other.skr")));
-    EXPECT_EQ(window->session().gameId(), id);
-    EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), "GameID:  " + shell::ui::FromLatin1(id));
+    const QString tooLong(300, QLatin1Char('n'));
+    const struct {
+        const char* what;
+        QString name;
+        bool blockFolder; // a file where the saved-games folder should be
+        QString shows;
+    } cases[] = {
+        {"no folder for the games", QStringLiteral("other"), true, QStringLiteral("other.skr")},
+        {"a name too long for the file system", tooLong, false, QStringLiteral("too long")},
+    };
+    const int screenWidth = window->screen()->availableGeometry().width();
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(window->gamesFolder()).removeRecursively();
+        if (c.blockFolder) {
+            QFile blocker(folder.path() + QStringLiteral("/Games"));
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        action(QStringLiteral("mnNew"))->trigger();
+        const std::string id = window->session().gameId();
+        dialogs.asked.clear();
+        dialogs.inputAnswers = {c.name};
+        action(QStringLiteral("mnSaveAs"))->trigger();
+        ASSERT_EQ(dialogs.asked.size(), 2u);
+        EXPECT_EQ(dialogs.asked[1].kind, "critical");
+        const QString message = dialogs.asked[1].text;
+        EXPECT_TRUE(message.contains(QStringLiteral("could not be saved"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.shows, Qt::CaseInsensitive)) << message.toStdString();
+        // The box wraps at blanks only: no word of it may be wider than the screen.
+        for (const QString& word : message.split(QLatin1Char(' ')))
+            EXPECT_LT(metrics.horizontalAdvance(word), screenWidth) << word.toStdString();
+        EXPECT_EQ(window->session().gameId(), id);
+        EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), "GameID:  " + shell::ui::FromLatin1(id));
+        EXPECT_TRUE(QDir(window->gamesFolder()).entryList({QStringLiteral("*.skr")}, QDir::Files).isEmpty());
+        QFile::remove(folder.path() + QStringLiteral("/Games"));
+    }
 }
 
 TEST_F(SekkorFilesTest, AnAttemptEndsWithItsPanelAndOkBringsTheScoreBack)
