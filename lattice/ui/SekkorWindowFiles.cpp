@@ -156,8 +156,8 @@ void SekkorWindow::replayStep(int attempt, int value)
     showBoard();
     showScore();
     ReplayPanel* panel = replay_[static_cast<std::size_t>(session_.selectedAttempt())];
-    panel->text()->setText(FromLatin1(shell::FormatNumber(session_.moveCount(), "##0") + " of " +
-                                      shell::FormatNumber(panel->slider()->maximum(), "###")));
+    panel->showPosition(FromLatin1(shell::FormatNumber(session_.moveCount(), "##0") + " of " +
+                                   shell::FormatNumber(panel->slider()->maximum(), "###")));
 }
 
 } // namespace lattice::ui

@@ -1,11 +1,13 @@
 #include "SekkorWindowFixture.h"
 
+#include "lattice/model/SavedGame.h"
 #include "lattice/ui/AttemptPanel.h"
 #include "lattice/ui/ReplayPanel.h"
 #include "shell/model/Text.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/SavedGameChooser.h"
+#include "support/WholeText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTimer>
 
 namespace lattice::test {
@@ -54,7 +57,111 @@ protected:
         chooser->findChild<QPushButton*>(QStringLiteral("Command1(0)"))->click();
     }
     void advance(int seconds) { now = shell::DateTime::FromSeconds(now.seconds() + seconds); }
+
+    // A game of the board size item's index with the given numbers of saved moves, opened: each move
+    // is the initial nozzle, enough for the panels and their sliders.
+    void openWithMoves(int sizeItem, int min, int max)
+    {
+        action(QStringLiteral("mnOp(%1)").arg(sizeItem))->trigger();
+        action(QStringLiteral("mnNew"))->trigger();
+        SavedGame game = window->session().record();
+        game.moves[0].assign(static_cast<std::size_t>(min), window->session().game().initialCell());
+        game.moves[1].assign(static_cast<std::size_t>(max), window->session().game().initialCell());
+        ASSERT_TRUE(shell::ui::WriteFileAtomically(window->gamesFolder() + QStringLiteral("moves.skr"),
+                                                   FormatSavedGame(game)));
+        window->openNamed(QStringLiteral("moves"));
+        ASSERT_TRUE(dialogs.asked.empty());
+    }
 };
+
+// Where a slider's thumb and track are, as its style draws them.
+QRect SliderPart(QScrollBar* slider, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.subControls = QStyle::SC_All;
+    return slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, slider);
+}
+
+// The replay texts show whole on the smallest board and the largest: each box grows to its text,
+// its panel with it, away from the other panel and inside the window.
+TEST_F(SekkorFilesTest, ReplayPositionsShowWhole)
+{
+    for (const int sizeItem : {0, 5}) {
+        SCOPED_TRACE(sizeItem);
+        openWithMoves(sizeItem, 271, 120);
+        ui::ReplayPanel* min = window->replayPanel(0);
+        ui::ReplayPanel* max = window->replayPanel(1);
+        ASSERT_TRUE(min->isVisible() && max->isVisible());
+        max->showPosition(QStringLiteral("1 of 9"));
+        const QRect design = max->text()->geometry();
+        for (const QString& text :
+             {QStringLiteral("9 of 9"), QStringLiteral("120 of 120"), QStringLiteral("32767 of 32767")}) {
+            SCOPED_TRACE(text.toStdString());
+            for (ui::ReplayPanel* panel : {min, max}) {
+                panel->showPosition(text);
+                EXPECT_EQ(panel->text()->text(), text);
+                EXPECT_TRUE(test_support::ShowsWholeText(panel->text()));
+                EXPECT_GE(panel->text()->width(), design.width());
+                // The slider stays whole beside the text, inside its panel.
+                EXPECT_GT(panel->slider()->x(), panel->text()->geometry().right());
+                EXPECT_TRUE(panel->rect().contains(panel->slider()->geometry()));
+                EXPECT_TRUE(panel->parentWidget()->rect().contains(panel->geometry()));
+            }
+            EXPECT_LE(min->geometry().right(), max->geometry().left());
+        }
+        // A short text again: the box is as it was.
+        max->showPosition(QStringLiteral("1 of 9"));
+        EXPECT_EQ(max->text()->geometry(), design);
+    }
+}
+
+// The slider's thumb is narrower than its track, whatever the count of moves, and a drag takes
+// the saved moves one by one, as the arrows do.
+TEST_F(SekkorFilesTest, TheReplaySliderHasAThumbToDrag)
+{
+    for (const int moves : {1, 120, 271}) {
+        openWithMoves(5, moves, 0);
+        QScrollBar* slider = window->replayPanel(0)->slider();
+        ASSERT_EQ(slider->maximum(), moves);
+        const QRect thumb = SliderPart(slider, QStyle::SC_ScrollBarSlider);
+        const QRect track = SliderPart(slider, QStyle::SC_ScrollBarGroove);
+        EXPECT_LT(thumb.width(), track.width()) << moves;
+        EXPECT_GE(thumb.width(), 3) << moves;
+        EXPECT_EQ(slider->pageStep(), 1);
+    }
+
+    action(QStringLiteral("mnOp(3)"))->trigger();
+    action(QStringLiteral("mnNew"))->trigger();
+    playToTheEnd();
+    const int score = window->session().moveCount();
+    ASSERT_GT(score, 2);
+    control<QPushButton>(QStringLiteral("Command3(0)"))->click();
+    dialogs.inputAnswers = {QStringLiteral("drag")};
+    action(QStringLiteral("mnSaveAs"))->trigger();
+    action(QStringLiteral("mnNew"))->trigger();
+    openThroughChooser(QStringLiteral("drag"));
+    ui::ReplayPanel* replay = window->replayPanel(0);
+    QScrollBar* slider = replay->slider();
+    ASSERT_EQ(slider->maximum(), score);
+
+    // One move of the pointer from the thumb to the end of the track passes every value.
+    const QRect track = SliderPart(slider, QStyle::SC_ScrollBarGroove);
+    QTest::mousePress(slider, Qt::LeftButton, {}, SliderPart(slider, QStyle::SC_ScrollBarSlider).center());
+    QTest::mouseMove(slider, QPoint(track.right() + 5, track.center().y()));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(track.right() + 5, track.center().y()));
+    EXPECT_EQ(slider->value(), score);
+    EXPECT_EQ(window->session().moveCount(), score);
+    EXPECT_EQ(replay->text()->text(), QStringLiteral("%1 of %1").arg(score));
+    EXPECT_TRUE(window->gameOverPanel(0)->isVisible());
+}
 
 TEST_F(SekkorFilesTest, SaveAsNamesTheFileWithoutTheBlanksAtItsEnds)
 {
