@@ -175,6 +175,47 @@ TEST_F(WindralFiles, AChangedCheckValueIsRefusedAndTheGameGoesOn)
     EXPECT_EQ(dialogs.asked[2].title, QStringLiteral("Game ID = ../x:   Data Cancelled!"));
 }
 
+// On 16 columns 2047 hops open and 2048 are refused with the changed-data message; the game in
+// play goes on. Save refuses what Open would.
+TEST_F(WindralFiles, HopsBeyondSixteenBitsOnTheColumnsAreRefused)
+{
+    for (const int hops : {2047, 2048}) {
+        SavedGame saved;
+        saved.id = "long";
+        saved.rows = 7;
+        saved.columns = 16;
+        saved.startColumn = 3;
+        saved.pieceCell = CraftedLayout(7, 16);
+        saved.moves.assign(static_cast<std::size_t>(hops) + 1, 50);
+        saved.moves[0] = 0;
+        writeGame(QStringLiteral("long%1").arg(hops), FormatGameFile(saved));
+    }
+    action("mnuNew")->trigger();
+    const std::vector<int> layout = game().board.PieceCell;
+    open(QStringLiteral("long2048"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Game ID = long:   Data Cancelled!"));
+    EXPECT_EQ(dialogs.asked[0].text,
+              QStringLiteral("The initial data of this sample are changed without the sanction! "));
+    EXPECT_EQ(game().board.PieceCell, layout);
+    EXPECT_FALSE(action("mnuRep")->isEnabled());
+
+    open(QStringLiteral("long2047"));
+    EXPECT_EQ(dialogs.asked.size(), 1u) << criticals().join('\n').toStdString();
+    EXPECT_EQ(game().board.columns, 16);
+    EXPECT_EQ(slider()->maximum(), 2047);
+
+    // One hop more than a file can hold: Save says so and writes nothing.
+    game().MovesPlayed.assign(2049, 50);
+    game().MoveCount = 2048;
+    QFile::remove(gamePath(QStringLiteral("long")));
+    action("mnuSave(0)")->trigger();
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("2048 hops on 16 columns")))
+        << dialogs.asked[1].text.toStdString();
+    EXPECT_FALSE(QFile::exists(gamePath(QStringLiteral("long"))));
+}
+
 TEST_F(WindralFiles, SaveAsRefusesNamesThatLeaveTheFolder)
 {
     action("mnuNew")->trigger();
