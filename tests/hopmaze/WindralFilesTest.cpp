@@ -8,6 +8,7 @@
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -214,6 +215,47 @@ TEST_F(WindralFiles, HopsBeyondSixteenBitsOnTheColumnsAreRefused)
     EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("2048 hops on 16 columns")))
         << dialogs.asked[1].text.toStdString();
     EXPECT_FALSE(QFile::exists(gamePath(QStringLiteral("long"))));
+}
+
+// A panel that closes gives the keyboard back to the board, not to the read-only replay box.
+TEST_F(WindralFiles, TheBoardHasTheKeyboardAfterAPanelCloses)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    writeGame("won", FormatGameFile(WonSevenBySeven()));
+    action("mnuNew")->trigger();
+    open("won");
+    QLineEdit* text1 = window->statusStrip()->text1();
+    ASSERT_TRUE(text1->isEnabled());
+    const auto expectBoard = [&](const char* closed) {
+        EXPECT_EQ(QApplication::focusWidget(), frame()) << closed;
+        EXPECT_FALSE(text1->hasSelectedText()) << closed;
+    };
+    const struct {
+        const char* name;
+        const char* command;
+        QPushButton* button;
+    } panels[] = {
+        {"Type Game ID, Cancel", "mnuSave(1)", window->typeIdPanel()->cmd2(1)},
+        {"Type Game ID, OK", "mnuSave(1)", window->typeIdPanel()->cmd2(0)},
+        {"Select Game ID, Cancel", "mnuOpen", window->selectIdPanel()->cmd3(1)},
+        {"Edit Game List, Cancel", "mnuEdit", window->editListPanel()->cmd5(3)},
+    };
+    for (const auto& panel : panels) {
+        action(panel.command)->trigger();
+        ASSERT_TRUE(panel.button->isVisible()) << panel.name;
+        QTest::mouseClick(panel.button, Qt::LeftButton);
+        expectBoard(panel.name);
+    }
+    for (int step = 1; step <= 3; ++step)
+        slider()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_TRUE(frame()->gameOverPanel()->isVisible());
+    QTest::mouseClick(frame()->gameOverPanel()->okButton(), Qt::LeftButton);
+    expectBoard("Game Over, OK");
+    // Opening the game again: the Select Game ID panel closes with OK.
+    open("won");
+    expectBoard("Select Game ID, OK");
+    EXPECT_TRUE(dialogs.asked.empty()) << criticals().join('\n').toStdString();
 }
 
 TEST_F(WindralFiles, SaveAsRefusesNamesThatLeaveTheFolder)
