@@ -61,6 +61,12 @@ WindralWindow::WindralWindow(const WindralServices& services, QWidget* parent)
     connect(frame2_, &StatusStrip::neededWidthChanged, this, &WindralWindow::fitStrip);
     createPanels();
     connectMenus();
+    // A panel on the board that hides hands the keyboard on to the next control, the read-only
+    // replay box; it goes back to the board.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        if (now == frame2_->text1() && before && frame1_->isAncestorOf(before))
+            frame1_->setFocus();
+    });
 }
 
 WindralWindow::~WindralWindow() = default;

@@ -11,7 +11,6 @@
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
 #include "shell/ui/GameFileList.h"
-#include "shell/ui/GameOverPanel.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -62,13 +61,6 @@ void WindralWindow::createPanels()
     connect(typeId_, &TypeIdPanel::answered, this, &WindralWindow::saveAsAnswered);
     connect(selectId_, &SelectIdPanel::answered, this, &WindralWindow::openAnswered);
     connect(editList_, &EditListPanel::answered, this, &WindralWindow::editAnswered);
-    // A panel that hides hands the keyboard on to the next control, the read-only replay box; it
-    // belongs to the board.
-    const auto focusBoard = [this] { frame1_->setFocus(); };
-    connect(typeId_, &TypeIdPanel::answered, this, focusBoard);
-    connect(selectId_, &SelectIdPanel::answered, this, focusBoard);
-    connect(editList_, &EditListPanel::answered, this, focusBoard);
-    connect(frame1_->gameOverPanel(), &shell::ui::GameOverPanel::okPressed, this, focusBoard);
 }
 
 QString WindralWindow::gamesFolder() const
