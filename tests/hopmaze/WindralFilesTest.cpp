@@ -234,17 +234,18 @@ TEST_F(WindralFiles, TheBoardHasTheKeyboardAfterAPanelCloses)
     const struct {
         const char* name;
         const char* command;
-        QPushButton* button;
+        const char* button;
     } panels[] = {
-        {"Type Game ID, Cancel", "mnuSave(1)", window->typeIdPanel()->cmd2(1)},
-        {"Type Game ID, OK", "mnuSave(1)", window->typeIdPanel()->cmd2(0)},
-        {"Select Game ID, Cancel", "mnuOpen", window->selectIdPanel()->cmd3(1)},
-        {"Edit Game List, Cancel", "mnuEdit", window->editListPanel()->cmd5(3)},
+        {"Type Game ID, Cancel", "mnuSave(1)", "cmd2(1)"},
+        {"Type Game ID, OK", "mnuSave(1)", "cmd2(0)"},
+        {"Select Game ID, Cancel", "mnuOpen", "cmd3(1)"},
+        {"Edit Game List, Cancel", "mnuEdit", "cmd5(3)"},
     };
     for (const auto& panel : panels) {
         action(panel.command)->trigger();
-        ASSERT_TRUE(panel.button->isVisible()) << panel.name;
-        QTest::mouseClick(panel.button, Qt::LeftButton);
+        auto* button = window->findChild<QPushButton*>(QLatin1String(panel.button));
+        ASSERT_TRUE(button && button->isVisible()) << panel.name;
+        QTest::mouseClick(button, Qt::LeftButton);
         expectBoard(panel.name);
     }
     for (int step = 1; step <= 3; ++step)
