@@ -22,8 +22,8 @@ using shell::ui::Px;
 namespace {
 
 // Places inside the panel, in twips.
-constexpr shell::TwipBox TextPlace{45, 60, 945, 315};
-constexpr shell::TwipBox SliderPlace{1020, 75, 750, 285};
+constexpr TwipBox TextPlace{45, 60, 945, 315};
+constexpr TwipBox SliderPlace{1020, 75, 750, 285};
 
 // The slider is too short for the style's least thumb, which then fills the whole track and can be
 // neither seen nor dragged: its thumb is a third of the track at most.
@@ -108,7 +108,7 @@ void ReplayPanel::setUp(int moves)
     setVisible(moves >= 1);
 }
 
-void ReplayPanel::place(const shell::TwipBox& design)
+void ReplayPanel::place(const TwipBox& design)
 {
     design_ = design;
     layOut();

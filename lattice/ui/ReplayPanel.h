@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/model/RulesViewerSettings.h"
+#include "lattice/model/LatticeMetrics.h"
 
 #include <QFrame>
 
@@ -23,7 +23,7 @@ public:
     // Open: range 0 to moves at 0, without a replay step; shown when there is a move to replay.
     void setUp(int moves);
     // The panel's place on the window, in twips, as the board's build gives it.
-    void place(const shell::TwipBox& design);
+    void place(const TwipBox& design);
     // Text12 shows the position; the panel widens where the text needs more room.
     void showPosition(const QString& position);
 
@@ -36,7 +36,7 @@ private:
     void layOut();
 
     int attempt_;
-    shell::TwipBox design_;
+    TwipBox design_;
     QLineEdit* text_;
     QScrollBar* slider_;
     int value_ = 0; // the slider's value at its last Change
