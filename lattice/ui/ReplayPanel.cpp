@@ -26,7 +26,7 @@ constexpr TwipBox TextPlace{45, 60, 945, 315};
 constexpr TwipBox SliderPlace{1020, 75, 750, 285};
 
 // The slider is too short for the style's least thumb, which then fills the whole track and can be
-// neither seen nor dragged: its thumb is a third of the track at most.
+// neither seen nor dragged: here the least thumb is a third of the track.
 class SliderStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
