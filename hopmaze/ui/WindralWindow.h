@@ -1,11 +1,13 @@
 #pragma once
 
+#include "hopmaze/model/BoardGeometry.h"
 #include "hopmaze/model/HopMaze.h"
 #include "hopmaze/ui/WindralMenus.h"
 #include "hopmaze/ui/WindralServices.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -79,6 +81,7 @@ private:
     void showHop(HopOutcome outcome);
     void showFrozen();
     void fitOuterSize();
+    void fitStrip();
     void createPanels();
     void saveAsAnswered();
     void openAnswered();
@@ -107,6 +110,7 @@ private:
     // has put it on, so it is fitted again when the frame changes.
     QSize outer_;
     QSize frameUsed_;
+    std::optional<WindowLayout> built_; // the layout of the board as built
     bool started_ = false;
 };
 
