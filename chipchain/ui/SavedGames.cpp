@@ -10,6 +10,7 @@
 #include "shell/model/Text.h"
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
+#include "shell/ui/MessagePath.h"
 
 #include <QDir>
 #include <QLabel>
@@ -91,22 +92,27 @@ void SavedGames::save(int index)
     }
     if (name.empty())
         return;
-    // The name is put between the folder and the extension: it must not lead out of the folder.
-    if (!shell::NamesFileInFolder(name)) {
+    // The name is put between the folder and the extension: it must not lead out of the folder,
+    // and blanks alone would leave the extension alone, which the chooser lists as an empty line.
+    if (!shell::NamesFileInFolder(name) || shell::Trim(name).empty()) {
         message(title,
-                QStringLiteral("\"%1\" cannot name a saved game: a game ID may not hold \"/\", \"\\\" or "
-                               "control characters, nor be \".\" or \"..\".")
+                QStringLiteral("\"%1\" cannot name a saved game: a game ID may not be blanks alone, hold "
+                               "\"/\", \"\\\" or control characters, nor be \".\" or \"..\".")
                     .arg(FromLatin1(name)));
         return;
     }
-    window_->setGameId(name);
 
+    // The game takes the new name only once it is saved under it.
     const QString path = pathOf(name);
     const std::string bytes = FormatSavedGameFile(SavedGameOf(window_->board(), window_->colors()));
+    QString why = QStringLiteral("the folder could not be made");
     if (!QDir().mkpath(chooser_->variant().folderIn(window_->folder())) ||
-        !shell::ui::WriteFileAtomically(path, bytes))
-        message(title,
-                QStringLiteral("The game could not be saved in %1.").arg(QDir::toNativeSeparators(path)));
+        !shell::ui::WriteFileAtomically(path, bytes, &why)) {
+        message(title, QStringLiteral("The game could not be saved in %1: %2.")
+                           .arg(shell::ui::MessagePath(path, window_), why));
+        return;
+    }
+    window_->setGameId(name);
 }
 
 void SavedGames::open()

@@ -9,6 +9,13 @@ long long SizeCheck(int rows, int startColumn, int columns, int moveCount)
     return size * moves % CheckModulus;
 }
 
+bool SizeFitsSixteenBits(int rows, int startColumn, int columns, int moveCount)
+{
+    constexpr long long Max = 32767;
+    return static_cast<long long>(rows) * startColumn <= Max &&
+           static_cast<long long>(columns) * moveCount <= Max;
+}
+
 long long WeightedCheck(const std::vector<int>& values, int count)
 {
     long long sum = 0;

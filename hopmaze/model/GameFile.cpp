@@ -56,7 +56,8 @@ std::optional<SavedGame> ReadGame(shell::FieldReader& reader, std::string id)
     const auto moveCount = NextInRange(reader, 0, MaxMoveCount);
     const auto startColumn = NextInRange(reader, 1, *columns);
     const auto sizeCheck = NextNumber(reader);
-    if (!moveCount || !startColumn || !sizeCheck)
+    if (!moveCount || !startColumn || !sizeCheck ||
+        !SizeFitsSixteenBits(*rows, *startColumn, *columns, *moveCount))
         return std::nullopt;
     game.rows = *rows;
     game.columns = *columns;

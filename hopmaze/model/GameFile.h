@@ -28,8 +28,8 @@ struct ReadGameFile {
 // Refused: an identifier longer than one can be (then no id either), an identifier that cannot
 // name a game because its line would not read back as it (a quoted one holding a comma, CR, LF or
 // blanks at either end), a check value that differs, a field missing or not a number, R or C
-// outside 7..16, S outside 1..C, M outside 0..32767, cells that are not a permutation of 1..N, a
-// hop outside 1..N. What follows the last check value is ignored.
+// outside 7..16, S outside 1..C, M outside 0..32767, R x S or C x M beyond 32767, cells that are
+// not a permutation of 1..N, a hop outside 1..N. What follows the last check value is ignored.
 ReadGameFile ParseGameFile(std::string_view bytes);
 
 // The file under a new identifier: the first line replaced, every further byte kept.

@@ -1,10 +1,12 @@
 #include "hopmaze/ui/StatusStrip.h"
 
+#include "shell/ui/TextBoxWidth.h"
 #include "shell/ui/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace hopmaze::ui {
 
@@ -38,6 +40,13 @@ struct LinePlace {
 constexpr std::array<LinePlace, 4> Lines = {
     {{2220, 60, 480}, {3270, 60, 480}, {4170, 60, 480}, {1380, 120, 540}}};
 
+// Text1 lies over the slider, which shows only its right-hand arrow beside it.
+constexpr double Text1Place[] = {60, 150, 1065, 315};
+constexpr double SliderPlace[] = {90, 150, 1275, 315};
+// The least room between two texts of the strip: two pixels, as the design leaves between "Rows:"
+// and its number.
+constexpr double LeastGap = 30;
+
 void Paint(QWidget* widget, QPalette::ColorRole role, unsigned colour)
 {
     QPalette palette = widget->palette();
@@ -50,7 +59,6 @@ void Paint(QWidget* widget, QPalette::ColorRole role, unsigned colour)
 StatusStrip::StatusStrip(QWidget* parent)
     : QFrame(parent)
 {
-    using shell::ui::PlaceTwips;
     setObjectName(QStringLiteral("Frame2"));
     setFrameShape(QFrame::NoFrame);
     Paint(this, QPalette::Window, StripBack);
@@ -68,10 +76,7 @@ StatusStrip::StatusStrip(QWidget* parent)
         } else {
             label->setFont(shell::ui::WidgetFont(QStringLiteral("Arial"), 8.25));
         }
-        PlaceTwips(label, place.left, place.top, place.width, place.height);
-        // A caption keeps its last letter where the stand-in font runs wider than the design's.
-        if (!place.value && label->sizeHint().width() > label->width())
-            label->resize(label->sizeHint().width(), label->height());
+        items_.push_back({label, place.left, place.top, place.width, place.height});
         labels_[i] = label;
     }
 
@@ -80,11 +85,10 @@ StatusStrip::StatusStrip(QWidget* parent)
         line->setObjectName(QStringLiteral("Line2(%1)").arg(i + 1));
         Paint(line, QPalette::Window, CaptionText);
         line->setAutoFillBackground(true);
-        line->setGeometry(shell::ui::Px(Lines[i].x), shell::ui::Px(Lines[i].top), 1,
-                          shell::ui::Px(Lines[i].bottom - Lines[i].top));
+        items_.push_back(
+            {line, Lines[i].x, Lines[i].top, shell::ui::TwipsPerPixel, Lines[i].bottom - Lines[i].top});
     }
 
-    // The slider lies under the text box, so only its right-hand arrow shows beside it.
     hScroll1_ = new QScrollBar(Qt::Horizontal, this);
     hScroll1_->setObjectName(QStringLiteral("HScroll1"));
     hScroll1_->setRange(0, 0);
@@ -93,7 +97,6 @@ StatusStrip::StatusStrip(QWidget* parent)
     // A drag counts where it ends, as one change.
     hScroll1_->setTracking(false);
     hScroll1_->setEnabled(false);
-    PlaceTwips(hScroll1_, 90, 150, 1275, 315);
 
     text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
@@ -102,7 +105,70 @@ StatusStrip::StatusStrip(QWidget* parent)
     text1_->setFont(shell::ui::WidgetFont(QStringLiteral("Arial"), 8.25, true));
     Paint(text1_, QPalette::Base, ReplayBack);
     text1_->setEnabled(false);
-    PlaceTwips(text1_, 60, 150, 1065, 315);
+    items_.push_back({text1_, Text1Place[0], Text1Place[1], Text1Place[2], Text1Place[3]});
+
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.left < b.left; });
+    layOut();
+}
+
+void StatusStrip::setValue(int index, const QString& text)
+{
+    label(index)->setText(text);
+    layOut();
+}
+
+void StatusStrip::setPosition(const QString& text)
+{
+    text1_->setText(text);
+    layOut();
+}
+
+void StatusStrip::layOut()
+{
+    using shell::ui::Px;
+    // Each control keeps its design place and grows to its text to the right: the captions where
+    // the stand-in font runs wider than the design's, the values with their numbers. Where a text
+    // would then come closer to the one before it than the design lets them, it and everything
+    // right of it move along.
+    const int gap = Px(LeastGap);
+    int shift = 0;
+    int end = 0;   // where the texts so far end
+    int reach = 0; // where the controls so far end
+    int textGrowth = 0;
+    for (const Item& item : items_) {
+        const auto* label = qobject_cast<QLabel*>(item.widget);
+        const bool box = item.widget == text1_;
+        const int width = Px(item.width);
+        // What its text needs; a separator line keeps its pixel.
+        const int wanted = box ? shell::ui::TextBoxWidth(text1_) : label ? label->sizeHint().width() : width;
+        const int grown = std::max(width, wanted);
+        int left = Px(item.left) + shift;
+        // Where its text stands: a value in the middle of its label, a caption from the left.
+        int start = left + (label && label->alignment() & Qt::AlignHCenter ? (grown - wanted) / 2 : 0);
+        if (end > 0 && start < end + gap) {
+            const int push = end + gap - start;
+            shift += push;
+            left += push;
+            start += push;
+        }
+        item.widget->setGeometry(left, Px(item.top), grown, Px(item.height));
+        reach = std::max(reach, left + grown);
+        end = std::max(end, start + wanted);
+        if (box) {
+            textGrowth = grown - width;
+            // The slider's right-hand arrow beside the box belongs to it.
+            end = std::max(end, Px(SliderPlace[0] + SliderPlace[2]) + textGrowth);
+        }
+    }
+    hScroll1_->setGeometry(Px(SliderPlace[0]), Px(SliderPlace[1]), Px(SliderPlace[2]) + textGrowth,
+                           Px(SliderPlace[3]));
+
+    const int needed = std::max(end + gap, reach);
+    if (needed != neededWidth_) {
+        neededWidth_ = needed;
+        emit neededWidthChanged();
+    }
 }
 
 void StatusStrip::setPlace(double left, double top, double width, double height)

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <array>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -23,10 +24,28 @@ public:
     QLineEdit* text1() const { return text1_; }
     QScrollBar* hScroll1() const { return hScroll1_; }
 
+    // A value label (1, 3, 5 or 7) or Text1 shows text; a control too narrow for its text widens
+    // to it and moves what stands to its right along.
+    void setValue(int index, const QString& text);
+    void setPosition(const QString& text);
+    // The width, in pixels, that shows everything on the strip whole.
+    int neededWidth() const { return neededWidth_; }
+
+signals:
+    void neededWidthChanged();
+
 private:
+    struct Item {
+        QWidget* widget;
+        double left, top, width, height; // the design's place, in twips
+    };
+    void layOut();
+
     std::array<QLabel*, 8> labels_{};
     QLineEdit* text1_;
     QScrollBar* hScroll1_;
+    std::vector<Item> items_; // from the left
+    int neededWidth_ = 0;
 };
 
 } // namespace hopmaze::ui

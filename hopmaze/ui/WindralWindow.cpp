@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace hopmaze::ui {
 
@@ -57,8 +58,15 @@ WindralWindow::WindralWindow(const WindralServices& services, QWidget* parent)
     connect(frame1_, &BoardFrame::labelClicked, this, &WindralWindow::clickLabel);
     connect(frame1_, &BoardFrame::frameMouseUp, this, &WindralWindow::clickBoard);
     connect(frame2_->hScroll1(), &QScrollBar::valueChanged, this, &WindralWindow::replayChanged);
+    connect(frame2_, &StatusStrip::neededWidthChanged, this, &WindralWindow::fitStrip);
     createPanels();
     connectMenus();
+    // A panel on the board that hides hands the keyboard on to the next control, the read-only
+    // replay box; it goes back to the board.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        if (now == frame2_->text1() && before && frame1_->isAncestorOf(before))
+            frame1_->setFocus();
+    });
 }
 
 WindralWindow::~WindralWindow() = default;
@@ -152,14 +160,12 @@ void WindralWindow::showFrozen()
 void WindralWindow::showBuild()
 {
     const Board& board = game_.board;
-    frame2_->label(1)->setText(QString::number(board.rows));
-    frame2_->label(3)->setText(QString::number(board.columns));
+    frame2_->setValue(1, QString::number(board.rows));
+    frame2_->setValue(3, QString::number(board.columns));
     menus_.mnuID->setText(FromLatin1(game_.IdCaption()));
 
-    const WindowLayout layout = BuiltLayout(board.rows, board.columns);
-    frame1_->setPlace(layout.frame1.left, layout.frame1.top, layout.frame1.width, layout.frame1.height);
-    frame2_->setPlace(layout.frame2.left, layout.frame2.top, layout.frame2.width, layout.frame2.height);
-    fit_->resizeFrame(QSize(Px(layout.outerWidth), Px(layout.outerHeight)));
+    built_ = BuiltLayout(board.rows, board.columns);
+    fitStrip();
 
     frame1_->rebuild(game_);
     if (game_.ReplayMode) {
@@ -167,7 +173,7 @@ void WindralWindow::showBuild()
         const QSignalBlocker quiet(slider);
         slider->setRange(0, game_.LoadedMoveCount);
         slider->setValue(0);
-        frame2_->text1()->setText(FromLatin1(game_.ReplayCaption(0)));
+        frame2_->setPosition(FromLatin1(game_.ReplayCaption(0)));
     }
     showHop(HopOutcome::Hopped);
     timer2_->start();
@@ -182,7 +188,7 @@ void WindralWindow::showHop(HopOutcome outcome)
 {
     if (outcome == HopOutcome::Ignored)
         return;
-    frame2_->label(5)->setText(FromLatin1(game_.ScoreCaption()));
+    frame2_->setValue(5, FromLatin1(game_.ScoreCaption()));
     frame2_->text1()->setEnabled(game_.ReplayEnabled);
     frame2_->hScroll1()->setEnabled(game_.ReplayEnabled);
     frame1_->showMarks(game_);
@@ -208,7 +214,7 @@ void WindralWindow::clickBoard(QPointF at)
 void WindralWindow::replayChanged(int value)
 {
     const HopOutcome outcome = game_.ReplayTo(value);
-    frame2_->text1()->setText(FromLatin1(game_.ReplayCaption(value)));
+    frame2_->setPosition(FromLatin1(game_.ReplayCaption(value)));
     showHop(outcome);
 }
 
@@ -221,7 +227,22 @@ void WindralWindow::blinkTick()
 void WindralWindow::clockTick()
 {
     game_.ClockTick(now());
-    frame2_->label(7)->setText(FromLatin1(game_.ClockCaption));
+    frame2_->setValue(7, FromLatin1(game_.ClockCaption));
+}
+
+void WindralWindow::fitStrip()
+{
+    if (!built_)
+        return;
+    // The strip's numbers show whole: where the board is too narrow for them, the frame, the strip
+    // and the window widen to what the strip needs.
+    const WindowLayout& layout = *built_;
+    const double wider = std::max(0.0, shell::ui::Twips(frame2_->neededWidth()) - layout.frame2.width);
+    frame1_->setPlace(layout.frame1.left, layout.frame1.top, layout.frame1.width + wider,
+                      layout.frame1.height);
+    frame2_->setPlace(layout.frame2.left, layout.frame2.top, layout.frame2.width + wider,
+                      layout.frame2.height);
+    fit_->resizeFrame(QSize(Px(layout.outerWidth + wider), Px(layout.outerHeight)));
 }
 
 } // namespace hopmaze::ui

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "hopmaze/model/BoardGeometry.h"
 #include "hopmaze/model/HopMaze.h"
 #include "hopmaze/ui/WindralMenus.h"
 #include "hopmaze/ui/WindralServices.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -77,6 +79,7 @@ private:
     void showBuild();
     void showHop(HopOutcome outcome);
     void showFrozen();
+    void fitStrip();
     void createPanels();
     void saveAsAnswered();
     void openAnswered();
@@ -102,6 +105,7 @@ private:
     shell::ui::EditListPanel* editList_ = nullptr;
     QTimer* timer1_;
     QTimer* timer2_;
+    std::optional<WindowLayout> built_; // the layout of the board as built
 };
 
 } // namespace hopmaze::ui

@@ -1,4 +1,5 @@
 // The saved games of the windral window: Save and Save As, Open, Edit Game List and their panels.
+#include "hopmaze/model/CheckValues.h"
 #include "hopmaze/model/GameFile.h"
 #include "hopmaze/ui/BoardFrame.h"
 #include "hopmaze/ui/SelectIdPanel.h"
@@ -107,6 +108,16 @@ bool WindralWindow::writeGame(const std::string& id)
     }
     SavedGame game = game_.CurrentGame();
     game.id = id;
+    // Open would refuse it, so it is not written.
+    if (!SizeFitsSixteenBits(game.rows, game.startColumn, game.columns, game.moveCount())) {
+        shell::ui::Dialogs::current().critical(
+            this, MessageTitle,
+            QStringLiteral(
+                "The game cannot be saved: %1 hops on %2 columns are more than a saved game can hold.")
+                .arg(game.moveCount())
+                .arg(game.columns));
+        return false;
+    }
     const QString path = gamesFolder() + FromLatin1(id) + Extension;
     if (!QDir().mkpath(gamesFolder()) || !shell::ui::WriteFileAtomically(path, FormatGameFile(game))) {
         shell::ui::Dialogs::current().critical(this, MessageTitle,

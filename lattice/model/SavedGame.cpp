@@ -110,10 +110,13 @@ SavedGame Parse(std::string_view bytes)
         throw Refusal{"line 7 does not hold the initial nozzle"};
     game.initialCell = *initial;
 
-    // What Save writes before any board: the identifier and nothing else.
+    // What Save writes before any board: the identifier, the six zeros and nothing else.
     if (settings == 0 && steps == 0 && prohibited == 0 && moves == std::array<int, 2>{} &&
-        game.initialCell == 0)
+        game.initialCell == 0) {
+        if (!in.ended())
+            throw Refusal{"line 8 follows the counts of a game without a board"};
         return game;
+    }
     if (settings != SettingCount)
         throw Refusal{"it holds " + std::to_string(settings) + " settings instead of 5"};
     game.settings = Items(in, settings, "a setting");

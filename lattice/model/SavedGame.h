@@ -52,8 +52,8 @@ struct SavedGameParse {
 // and checks the whole file before it is used: five settings, a size of 4 to 9, one step of 0 to 2
 // for every point of that board, counts of 0 to 32767 with as many lines, prohibited nozzles and
 // moves that are nozzles of the board, no move and no initial nozzle on a prohibited one. A file
-// whose six counts are all 0, as Save writes it before any board, is a game without a board. A
-// first line longer than an identifier can be is refused.
+// whose six counts are all 0 and nothing after them, as Save writes it before any board, is a game
+// without a board. A first line longer than an identifier can be is refused.
 SavedGameParse ParseSavedGame(std::string_view bytes);
 
 } // namespace lattice

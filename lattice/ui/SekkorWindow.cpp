@@ -186,8 +186,7 @@ void SekkorWindow::buildBasis()
         const auto a = static_cast<std::size_t>(i);
         const TwipBox place = m.attemptPanel(i);
         PlaceTwips(panels_[a], place.left, place.top, place.width, place.height);
-        const TwipBox replay = m.replayPanel(i);
-        PlaceTwips(replay_[a], replay.left, replay.top, replay.width, replay.height);
+        replay_[a]->place(m.replayPanel(i));
         PlaceTwips(gameOver_[a], over.left, over.top, over.width, over.height);
     }
     view_->build(session_.game(), session_.options.grid);

@@ -7,6 +7,7 @@
 #include "shell/model/Text.h"
 #include "shell/ui/Dialogs.h"
 #include "shell/ui/Files.h"
+#include "shell/ui/MessagePath.h"
 #include "shell/ui/SavedGameChooser.h"
 
 #include <QAction>
@@ -49,8 +50,10 @@ bool SekkorWindow::refuseName(const std::string& id, const QString& shown)
 bool SekkorWindow::writeGame(const SavedGame& game)
 {
     const QString path = gameFile(game.gameId);
-    if (!QDir().mkpath(gamesFolder()) || !shell::ui::WriteFileAtomically(path, FormatSavedGame(game))) {
-        refuse(QStringLiteral("The game could not be saved to \"%1\".").arg(QDir::toNativeSeparators(path)));
+    QString why = QStringLiteral("the folder could not be made");
+    if (!QDir().mkpath(gamesFolder()) || !shell::ui::WriteFileAtomically(path, FormatSavedGame(game), &why)) {
+        refuse(QStringLiteral("The game could not be saved to \"%1\": %2.")
+                   .arg(shell::ui::MessagePath(path, this), why));
         return false;
     }
     return true;
@@ -163,8 +166,8 @@ void SekkorWindow::replayStep(int attempt, int value)
     showBoard();
     showScore();
     ReplayPanel* panel = replay_[static_cast<std::size_t>(session_.selectedAttempt())];
-    panel->text()->setText(FromLatin1(shell::FormatNumber(session_.moveCount(), "##0") + " of " +
-                                      shell::FormatNumber(panel->slider()->maximum(), "###")));
+    panel->showPosition(FromLatin1(shell::FormatNumber(session_.moveCount(), "##0") + " of " +
+                                   shell::FormatNumber(panel->slider()->maximum(), "###")));
 }
 
 } // namespace lattice::ui

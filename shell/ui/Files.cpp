@@ -101,16 +101,22 @@ DataFile ReadFileStart(const QString& path, std::size_t maxBytes)
     return Read(path, maxBytes, true);
 }
 
-bool WriteFileAtomically(const QString& path, const std::string& bytes)
+bool WriteFileAtomically(const QString& path, const std::string& bytes, QString* why)
 {
     QSaveFile file(path);
+    const auto failed = [&] {
+        if (why)
+            *why = file.errorString();
+        return false;
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return failed();
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        const bool reported = failed();
         file.cancelWriting();
-        return false;
+        return reported;
     }
-    return file.commit();
+    return file.commit() || failed();
 }
 
 QString FromLatin1(const std::string& text)

@@ -30,8 +30,9 @@ std::optional<std::string> ReadFileBytes(const QString& path, std::size_t maxByt
 DataFile ReadFileStart(const QString& path, std::size_t maxBytes);
 
 // Writes through a temporary file that replaces the old one only when complete, so a crash or a
-// full disk leaves the old file or the new one, never half of one.
-bool WriteFileAtomically(const QString& path, const std::string& bytes);
+// full disk leaves the old file or the new one, never half of one. When it fails, why says what
+// the system gave as the reason ("File name too long"), for the message that tells the player.
+bool WriteFileAtomically(const QString& path, const std::string& bytes, QString* why = nullptr);
 
 // Single-byte model text to and from Qt strings. ToLatin1 turns what Latin-1 cannot hold into
 // "?"; text the player typed goes through TypedLatin1 instead, which refuses it.

@@ -2,12 +2,16 @@
 #include "chipchain/model/SavedGameBoard.h"
 #include "chipchain/model/SavedGameFile.h"
 #include "chipchain/ui/SavedGames.h"
+#include "shell/model/GameId.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <fstream>
@@ -111,43 +115,72 @@ TEST_F(SavedGamesWindow, SaveAsKeepsTheBlanksInTheIdAndSavesUnderTheTrimmedName)
     EXPECT_EQ(std::get<SavedGame>(reread).moves, (std::vector<LoggedMove>{{125, 137, 3}}));
     EXPECT_EQ(savedFiles(), QStringList{"x.gam"});
 
-    // Blanks alone name the file of the extension alone; an empty answer (Cancel) saves nothing.
-    saveAs(QStringLiteral("   "));
+    // An empty answer (Cancel) saves nothing and says nothing.
     saveAs(QString());
-    EXPECT_EQ(window->gameId(), "   ");
-    EXPECT_EQ(savedFiles(), (QStringList{".gam", "x.gam"}));
+    EXPECT_EQ(window->gameId(), " x ");
+    EXPECT_EQ(savedFiles(), QStringList{"x.gam"});
     EXPECT_TRUE(std::none_of(dialogs.asked.begin(), dialogs.asked.end(),
                              [](const auto& a) { return a.kind == "critical"; }));
 }
 
-TEST_F(SavedGamesWindow, NamesThatCouldLeaveTheFolderAreRefusedAndNothingChanges)
+// Names that could leave the folder, and blanks alone, which would name the file ".gam" that the
+// chooser lists as an empty line.
+TEST_F(SavedGamesWindow, InvalidNamesAreRefusedAndNothingChanges)
 {
     window->menus().mnuNew->trigger();
     const std::string id = window->gameId();
+    const QString item = gameIdItem();
     for (const QString& name :
          {QStringLiteral("a/b"), QStringLiteral("..\\b"), QStringLiteral("a\tb"), QStringLiteral(".."),
-          QString::fromUtf8("\xE5\x90\x8D"), QString(252, QLatin1Char('a'))}) {
+          QString::fromUtf8("\xE5\x90\x8D"), QString(252, QLatin1Char('a')), QStringLiteral("   ")}) {
         dialogs.asked.clear();
         saveAs(name);
         ASSERT_EQ(dialogs.asked.size(), 2u) << name.toStdString();
         EXPECT_EQ(dialogs.asked.back().kind, "critical");
+        const bool tooLong = name.size() > static_cast<int>(shell::MaxGameIdLength);
+        EXPECT_TRUE(dialogs.asked.back().text.contains(tooLong ? QStringLiteral("at most")
+                                                               : QStringLiteral("cannot name a saved game")))
+            << dialogs.asked.back().text.toStdString();
         EXPECT_EQ(window->gameId(), id);
+        EXPECT_EQ(gameIdItem(), item);
     }
     EXPECT_TRUE(savedFiles().isEmpty());
 }
 
-TEST_F(SavedGamesWindow, AFailedWriteIsToldAndTheFolderIsMadeWhenMissing)
+// A Save As that fails leaves the game under its old name, so the next Save does not fail again;
+// the message stays on the screen however long the name.
+TEST_F(SavedGamesWindow, AFailedSaveAsKeepsTheOldNameAndSaveThenWorks)
 {
-    window->menus().mnuNew->trigger();
-    QDir(folder.path()).mkpath(QStringLiteral("GamesQ/y.gam")); // a folder where the file would go
-    saveAs(QStringLiteral("y"));
-    ASSERT_EQ(dialogs.asked.size(), 2u);
-    EXPECT_EQ(dialogs.asked.back().kind, "critical");
-    EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("could not be saved")));
+    const int screenWidth = window->screen()->availableGeometry().width();
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    for (const QString& name :
+         {QStringLiteral("y"), QString(static_cast<int>(shell::MaxGameIdLength), QLatin1Char('n'))}) {
+        SCOPED_TRACE(name.size());
+        // A folder where the file would go.
+        QDir(folder.filePath(QStringLiteral("GamesQ"))).removeRecursively();
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("GamesQ/") + name + QStringLiteral(".gam")));
+        window->menus().mnuNew->trigger();
+        const std::string id = window->gameId();
+        const QString item = gameIdItem();
+        dialogs.asked.clear();
+        saveAs(name);
+        ASSERT_EQ(dialogs.asked.size(), 2u);
+        EXPECT_EQ(dialogs.asked.back().kind, "critical");
+        const QString text = dialogs.asked.back().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("could not be saved"))) << text.toStdString();
+        for (const QString& word : text.split(QLatin1Char(' ')))
+            EXPECT_LT(metrics.horizontalAdvance(word), screenWidth) << word.toStdString();
+        EXPECT_EQ(window->gameId(), id);
+        EXPECT_EQ(gameIdItem(), item);
+        EXPECT_TRUE(savedFiles().isEmpty()); // the folder in the way is no file
 
-    QDir(folder.filePath(QStringLiteral("GamesQ"))).removeRecursively();
-    window->menus().mnuSave[0]->trigger();
-    EXPECT_EQ(savedFiles(), QStringList{"y.gam"});
+        // Save goes on under the old name, and makes the folder when it is missing.
+        QDir(folder.filePath(QStringLiteral("GamesQ"))).removeRecursively();
+        dialogs.asked.clear();
+        window->menus().mnuSave[0]->trigger();
+        EXPECT_TRUE(dialogs.asked.empty());
+        EXPECT_EQ(savedFiles(), QStringList{QString::fromStdString(id) + ".gam"});
+    }
 }
 
 TEST_F(SavedGamesWindow, OpenRebuildsTheSavedBoardAndReplaysItToTheEndAndBack)

@@ -91,20 +91,29 @@ TEST(GameFile, RoundTrip)
     EXPECT_EQ(read.game->moves, game.moves);
 }
 
-TEST(GameFile, BeyondSixteenBitsSavesAndOpens)
+// C x M must stay within 16 bits: on 16 columns 2047 hops open and 2048 are refused, whatever the
+// rows; the check value itself is the same in both cases.
+TEST(GameFile, TheHopsOnTheColumnsStayWithinSixteenBits)
 {
-    // 16 columns x 2048 hops passes 32767; the exact products keep such a game.
-    SavedGame game;
-    game.id = "long";
-    game.rows = game.columns = 16;
-    game.startColumn = 9;
-    game.pieceCell = CraftedLayout(16, 16);
-    game.moves.assign(2049, 200);
-    game.moves[0] = 0;
-    const ReadGameFile read = ParseGameFile(FormatGameFile(game));
-    ASSERT_TRUE(read.game);
-    EXPECT_EQ(read.game->moveCount(), 2048);
-    EXPECT_EQ(SizeCheck(16, 9, 16, 2048), 144LL * 32768 % CheckModulus);
+    const struct {
+        int rows;
+        int hops;
+        bool opens;
+    } cases[] = {{7, 2047, true}, {7, 2048, false}, {16, 2047, true}, {16, 2048, false}};
+    for (const auto& c : cases) {
+        SavedGame game;
+        game.id = "long";
+        game.rows = c.rows;
+        game.columns = 16;
+        game.startColumn = 9;
+        game.pieceCell = CraftedLayout(c.rows, 16);
+        game.moves.assign(static_cast<std::size_t>(c.hops) + 1, 100);
+        game.moves[0] = 0;
+        EXPECT_EQ(SizeFitsSixteenBits(c.rows, 9, 16, c.hops), c.opens) << c.rows << " x 16, " << c.hops;
+        const ReadGameFile read = ParseGameFile(FormatGameFile(game));
+        EXPECT_EQ(read.game.has_value(), c.opens) << c.rows << " x 16, " << c.hops;
+        EXPECT_EQ(read.id, "long");
+    }
 }
 
 // The reader takes no more than the largest game: every value at its widest and the longest

@@ -10,6 +10,7 @@
 #include "support/FileBytes.h"
 #include "support/IdentifierInSight.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -212,6 +213,89 @@ TEST_F(WindralFiles, FilesThatCannotBeGamesAreRefusedByName)
         EXPECT_EQ(dialogs.asked[0].title, "Game ID = " + name + ":   Data Cancelled!");
         EXPECT_EQ(game().GameId, id);
     }
+}
+
+// On 16 columns 2047 hops open and 2048 are refused with the changed-data message; the game in
+// play goes on. Save refuses what Open would.
+TEST_F(WindralFiles, HopsBeyondSixteenBitsOnTheColumnsAreRefused)
+{
+    for (const int hops : {2047, 2048}) {
+        SavedGame saved;
+        saved.id = "long";
+        saved.rows = 7;
+        saved.columns = 16;
+        saved.startColumn = 3;
+        saved.pieceCell = CraftedLayout(7, 16);
+        saved.moves.assign(static_cast<std::size_t>(hops) + 1, 50);
+        saved.moves[0] = 0;
+        writeGame(QStringLiteral("long%1").arg(hops), FormatGameFile(saved));
+    }
+    action("mnuNew")->trigger();
+    const std::vector<int> layout = game().board.PieceCell;
+    open(QStringLiteral("long2048"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Game ID = long:   Data Cancelled!"));
+    EXPECT_EQ(dialogs.asked[0].text,
+              QStringLiteral("The initial data of this sample are changed without the sanction! "));
+    EXPECT_EQ(game().board.PieceCell, layout);
+    EXPECT_FALSE(action("mnuRep")->isEnabled());
+
+    open(QStringLiteral("long2047"));
+    EXPECT_EQ(dialogs.asked.size(), 1u) << criticals().join('\n').toStdString();
+    EXPECT_EQ(game().board.columns, 16);
+    EXPECT_EQ(slider()->maximum(), 2047);
+
+    // One hop more than a file can hold: Save says so and writes nothing.
+    game().MovesPlayed.assign(2049, 50);
+    game().MoveCount = 2048;
+    QFile::remove(gamePath(QStringLiteral("long")));
+    action("mnuSave(0)")->trigger();
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("2048 hops on 16 columns")))
+        << dialogs.asked[1].text.toStdString();
+    EXPECT_FALSE(QFile::exists(gamePath(QStringLiteral("long"))));
+}
+
+// A panel that closes gives the keyboard back to the board, not to the read-only replay box.
+TEST_F(WindralFiles, TheBoardHasTheKeyboardAfterAPanelCloses)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    writeGame("won", FormatGameFile(WonSevenBySeven()));
+    action("mnuNew")->trigger();
+    open("won");
+    QLineEdit* text1 = window->statusStrip()->text1();
+    ASSERT_TRUE(text1->isEnabled());
+    const auto expectBoard = [&](const char* closed) {
+        EXPECT_EQ(QApplication::focusWidget(), frame()) << closed;
+        EXPECT_FALSE(text1->hasSelectedText()) << closed;
+    };
+    const struct {
+        const char* name;
+        const char* command;
+        const char* button;
+    } panels[] = {
+        {"Type Game ID, Cancel", "mnuSave(1)", "cmd2(1)"},
+        {"Type Game ID, OK", "mnuSave(1)", "cmd2(0)"},
+        {"Select Game ID, Cancel", "mnuOpen", "cmd3(1)"},
+        {"Edit Game List, Cancel", "mnuEdit", "cmd5(3)"},
+    };
+    for (const auto& panel : panels) {
+        action(panel.command)->trigger();
+        auto* button = window->findChild<QPushButton*>(QLatin1String(panel.button));
+        ASSERT_TRUE(button && button->isVisible()) << panel.name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        expectBoard(panel.name);
+    }
+    for (int step = 1; step <= 3; ++step)
+        slider()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_TRUE(frame()->gameOverPanel()->isVisible());
+    QTest::mouseClick(frame()->gameOverPanel()->okButton(), Qt::LeftButton);
+    expectBoard("Game Over, OK");
+    // Opening the game again: the Select Game ID panel closes with OK.
+    open("won");
+    expectBoard("Select Game ID, OK");
+    EXPECT_TRUE(dialogs.asked.empty()) << criticals().join('\n').toStdString();
 }
 
 TEST_F(WindralFiles, SaveAsRefusesNamesThatLeaveTheFolder)

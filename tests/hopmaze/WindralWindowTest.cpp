@@ -3,6 +3,7 @@
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/Twips.h"
 #include "support/ScreenReach.h"
+#include "support/WholeText.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -62,6 +63,47 @@ TEST_F(WindralWindowTest, NewBuildsTheTickedSize)
     EXPECT_EQ(frame()->lineCount(), 63);
     EXPECT_TRUE(frame()->label(112)->isVisible());
     EXPECT_EQ(frame()->label(113), nullptr);
+}
+
+// Every number the strip can show stays whole and clear of its neighbours, on the narrowest board
+// and the widest: the value labels and the replay box grow, what stands right of them moves along,
+// and a board too narrow for the strip widens to it.
+TEST_F(WindralWindowTest, EveryNumberOfTheStripShowsWhole)
+{
+    ui::StatusStrip* strip = window->statusStrip();
+    for (const char* size : {"0", "9"}) {
+        action(QStringLiteral("mr(%1)").arg(size))->trigger();
+        action(QStringLiteral("mc(%1)").arg(size))->trigger();
+        action(QStringLiteral("mnuNew"))->trigger();
+        for (const char* score : {"999", "1234", "32767"}) {
+            SCOPED_TRACE(std::string(size) + ": " + score);
+            strip->setValue(5, QString::fromLatin1(score));
+            strip->setValue(7, QStringLiteral("23:59:59"));
+            strip->setPosition(QStringLiteral("4681 of 4681"));
+            EXPECT_TRUE(test_support::ShowsWholeText(strip->text1()));
+            EXPECT_GT(strip->hScroll1()->geometry().right(), strip->text1()->geometry().right());
+            int textEnd = strip->text1()->geometry().right();
+            for (int i = 0; i < 8; ++i) {
+                QLabel* label = status(i);
+                EXPECT_GE(label->width(), label->sizeHint().width()) << i;
+                // The text starts right of where the one before it ends.
+                const int textStart =
+                    label->x() + (i % 2 == 1 ? (label->width() - label->sizeHint().width()) / 2 : 0);
+                EXPECT_GT(textStart, textEnd) << i;
+                textEnd = textStart + label->sizeHint().width() - 1;
+            }
+            for (QWidget* child : strip->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                EXPECT_LE(child->geometry().right(), strip->rect().right())
+                    << child->objectName().toStdString();
+            EXPECT_LE(strip->geometry().right(), window->centralWidget()->rect().right());
+        }
+        // Back to small numbers, the board has its own width again.
+        strip->setValue(5, QStringLiteral("0"));
+        strip->setValue(7, QStringLiteral("0:00:01"));
+        strip->setPosition(QStringLiteral("0 of 0"));
+        EXPECT_EQ(strip->width(), frame()->width());
+        EXPECT_EQ(strip->width(), Px(BuiltLayout(game().board.rows, game().board.columns).frame2.width));
+    }
 }
 
 TEST_F(WindralWindowTest, AClickOnAReachableLabelHops)

@@ -106,6 +106,13 @@ TEST(OpenFile, WhatSaveWroteBeforeAnyBoardOpensAsNoBoard)
     EXPECT_EQ(s.session.gameId(), "typed");
     EXPECT_EQ(s.session.options.boardSize(), 7);
     EXPECT_EQ(FormatSavedGame(s.session.record()), bytes);
+
+    // Anything after the six zeros is no game without a board.
+    for (const char* more : {"0\r\n", "\r\n", "7"}) {
+        const SavedGameParse longer = ParseSavedGame(bytes + more);
+        EXPECT_FALSE(longer.game) << more;
+        EXPECT_EQ(longer.error, "line 8 follows the counts of a game without a board");
+    }
 }
 
 TEST(OpenFile, MoreMovesThanNozzlesAreAccepted)

@@ -8,16 +8,21 @@
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/SavedGameChooser.h"
 #include "support/FileBytes.h"
+#include "support/WholeText.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGraphicsEllipseItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <sys/stat.h>
 
@@ -54,7 +59,111 @@ protected:
         chooser->findChild<QPushButton*>(QStringLiteral("Command1(0)"))->click();
     }
     void advance(int seconds) { now = shell::DateTime::FromSeconds(now.seconds() + seconds); }
+
+    // A game of the board size item's index with the given numbers of saved moves, opened: each move
+    // is the initial nozzle, enough for the panels and their sliders.
+    void openWithMoves(int sizeItem, int min, int max)
+    {
+        action(QStringLiteral("mnOp(%1)").arg(sizeItem))->trigger();
+        action(QStringLiteral("mnNew"))->trigger();
+        SavedGame game = window->session().record();
+        game.moves[0].assign(static_cast<std::size_t>(min), window->session().game().initialCell());
+        game.moves[1].assign(static_cast<std::size_t>(max), window->session().game().initialCell());
+        ASSERT_TRUE(shell::ui::WriteFileAtomically(window->gamesFolder() + QStringLiteral("moves.skr"),
+                                                   FormatSavedGame(game)));
+        window->openNamed(QStringLiteral("moves"));
+        ASSERT_TRUE(dialogs.asked.empty());
+    }
 };
+
+// Where a slider's thumb and track are, as its style draws them.
+QRect SliderPart(QScrollBar* slider, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.subControls = QStyle::SC_All;
+    return slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, slider);
+}
+
+// The replay texts show whole on the smallest board and the largest: each box grows to its text,
+// its panel with it, away from the other panel and inside the window.
+TEST_F(SekkorFilesTest, ReplayPositionsShowWhole)
+{
+    for (const int sizeItem : {0, 5}) {
+        SCOPED_TRACE(sizeItem);
+        openWithMoves(sizeItem, 271, 120);
+        ui::ReplayPanel* min = window->replayPanel(0);
+        ui::ReplayPanel* max = window->replayPanel(1);
+        ASSERT_TRUE(min->isVisible() && max->isVisible());
+        max->showPosition(QStringLiteral("1 of 9"));
+        const QRect design = max->text()->geometry();
+        for (const QString& text :
+             {QStringLiteral("9 of 9"), QStringLiteral("120 of 120"), QStringLiteral("32767 of 32767")}) {
+            SCOPED_TRACE(text.toStdString());
+            for (ui::ReplayPanel* panel : {min, max}) {
+                panel->showPosition(text);
+                EXPECT_EQ(panel->text()->text(), text);
+                EXPECT_TRUE(test_support::ShowsWholeText(panel->text()));
+                EXPECT_GE(panel->text()->width(), design.width());
+                // The slider stays whole beside the text, inside its panel.
+                EXPECT_GT(panel->slider()->x(), panel->text()->geometry().right());
+                EXPECT_TRUE(panel->rect().contains(panel->slider()->geometry()));
+                EXPECT_TRUE(panel->parentWidget()->rect().contains(panel->geometry()));
+            }
+            EXPECT_LE(min->geometry().right(), max->geometry().left());
+        }
+        // A short text again: the box is as it was.
+        max->showPosition(QStringLiteral("1 of 9"));
+        EXPECT_EQ(max->text()->geometry(), design);
+    }
+}
+
+// The slider's thumb is narrower than its track, whatever the count of moves, and a drag takes
+// the saved moves one by one, as the arrows do.
+TEST_F(SekkorFilesTest, TheReplaySliderHasAThumbToDrag)
+{
+    for (const int moves : {1, 120, 271}) {
+        openWithMoves(5, moves, 0);
+        QScrollBar* slider = window->replayPanel(0)->slider();
+        ASSERT_EQ(slider->maximum(), moves);
+        const QRect thumb = SliderPart(slider, QStyle::SC_ScrollBarSlider);
+        const QRect track = SliderPart(slider, QStyle::SC_ScrollBarGroove);
+        EXPECT_LT(thumb.width(), track.width()) << moves;
+        EXPECT_GE(thumb.width(), 3) << moves;
+        EXPECT_EQ(slider->pageStep(), 1);
+    }
+
+    action(QStringLiteral("mnOp(3)"))->trigger();
+    action(QStringLiteral("mnNew"))->trigger();
+    playToTheEnd();
+    const int score = window->session().moveCount();
+    ASSERT_GT(score, 2);
+    control<QPushButton>(QStringLiteral("Command3(0)"))->click();
+    dialogs.inputAnswers = {QStringLiteral("drag")};
+    action(QStringLiteral("mnSaveAs"))->trigger();
+    action(QStringLiteral("mnNew"))->trigger();
+    openThroughChooser(QStringLiteral("drag"));
+    ui::ReplayPanel* replay = window->replayPanel(0);
+    QScrollBar* slider = replay->slider();
+    ASSERT_EQ(slider->maximum(), score);
+
+    // One move of the pointer from the thumb to the end of the track passes every value.
+    const QRect track = SliderPart(slider, QStyle::SC_ScrollBarGroove);
+    QTest::mousePress(slider, Qt::LeftButton, {}, SliderPart(slider, QStyle::SC_ScrollBarSlider).center());
+    QTest::mouseMove(slider, QPoint(track.right() + 5, track.center().y()));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(track.right() + 5, track.center().y()));
+    EXPECT_EQ(slider->value(), score);
+    EXPECT_EQ(window->session().moveCount(), score);
+    EXPECT_EQ(replay->text()->text(), QStringLiteral("%1 of %1").arg(score));
+    EXPECT_TRUE(window->gameOverPanel(0)->isVisible());
+}
 
 TEST_F(SekkorFilesTest, SaveAsNamesTheFileWithoutTheBlanksAtItsEnds)
 {
@@ -145,22 +254,47 @@ TEST_F(SekkorFilesTest, AGameIdLongerThanAFileNameHoldsIsRefused)
     EXPECT_EQ(window->session().gameId(), longest.toStdString());
 }
 
-TEST_F(SekkorFilesTest, AFailedWriteSaysSoAndKeepsTheGame)
+// The message says why and stays on the screen however long the typed name; the game keeps its
+// identifier.
+TEST_F(SekkorFilesTest, AFailedWriteSaysWhyAndKeepsTheGame)
 {
-    // A file where the saved-games folder should be.
-    QDir(window->gamesFolder()).removeRecursively();
-    QFile blocker(folder.path() + QStringLiteral("/Games"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    action(QStringLiteral("mnNew"))->trigger();
-    const std::string id = window->session().gameId();
-    dialogs.inputAnswers = {QStringLiteral("other")};
-    action(QStringLiteral("mnSaveAs"))->trigger();
-    ASSERT_EQ(dialogs.asked.size(), 2u);
-    EXPECT_EQ(dialogs.asked[1].kind, "critical");
-    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("other.skr")));
-    EXPECT_EQ(window->session().gameId(), id);
-    EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), "GameID:  " + shell::ui::FromLatin1(id));
+    const struct {
+        const char* what;
+        QString name;
+        bool blockFolder; // a file where the saved-games folder should be
+        QString shows;
+    } cases[] = {
+        {"no folder for the games", QStringLiteral("other"), true, QStringLiteral("other.skr")},
+        {"the longest name, no folder", QString(static_cast<int>(shell::MaxGameIdLength), QLatin1Char('n')),
+         true, QStringLiteral("could not be made")},
+    };
+    const int screenWidth = window->screen()->availableGeometry().width();
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(window->gamesFolder()).removeRecursively();
+        if (c.blockFolder) {
+            QFile blocker(folder.path() + QStringLiteral("/Games"));
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        action(QStringLiteral("mnNew"))->trigger();
+        const std::string id = window->session().gameId();
+        dialogs.asked.clear();
+        dialogs.inputAnswers = {c.name};
+        action(QStringLiteral("mnSaveAs"))->trigger();
+        ASSERT_EQ(dialogs.asked.size(), 2u);
+        EXPECT_EQ(dialogs.asked[1].kind, "critical");
+        const QString message = dialogs.asked[1].text;
+        EXPECT_TRUE(message.contains(QStringLiteral("could not be saved"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.shows, Qt::CaseInsensitive)) << message.toStdString();
+        // The box wraps at blanks only: no word of it may be wider than the screen.
+        for (const QString& word : message.split(QLatin1Char(' ')))
+            EXPECT_LT(metrics.horizontalAdvance(word), screenWidth) << word.toStdString();
+        EXPECT_EQ(window->session().gameId(), id);
+        EXPECT_EQ(action(QStringLiteral("mnuID"))->text(), "GameID:  " + shell::ui::FromLatin1(id));
+        EXPECT_TRUE(QDir(window->gamesFolder()).entryList({QStringLiteral("*.skr")}, QDir::Files).isEmpty());
+        QFile::remove(folder.path() + QStringLiteral("/Games"));
+    }
 }
 
 TEST_F(SekkorFilesTest, AnAttemptEndsWithItsPanelAndOkBringsTheScoreBack)
@@ -297,24 +431,39 @@ TEST_F(SekkorFilesTest, ADamagedOrMissingFileIsRefusedAndTheGameStays)
     action(QStringLiteral("mnNew"))->trigger();
     clickPoint(window->session().game().initialCell());
     const std::string id = window->session().gameId();
-    QFile bad(window->gamesFolder() + QStringLiteral("bad.skr"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("bad\r\n 5 \r\n 113 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n12\r\n");
-    bad.close();
     action(QStringLiteral("mnOp(0)"))->trigger();
-    openThroughChooser(QStringLiteral("bad"));
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].kind, "critical");
-    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("bad.skr")));
-    EXPECT_EQ(window->session().gameId(), id);
-    EXPECT_EQ(window->session().moveCount(), 1);
-    EXPECT_EQ(window->board()->pointCount(), 323);
-    EXPECT_TRUE(action(QStringLiteral("mnOp(0)"))->isChecked());
+    const struct {
+        const char* what;
+        const char* bytes;
+    } damaged[] = {
+        {"short of its step values", "bad\r\n 5 \r\n 113 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n12\r\n"},
+        // Six zeros are a game without a board only when nothing follows them.
+        {"six zeros and one more line", "bad\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.what);
+        QFile bad(window->gamesFolder() + QStringLiteral("bad.skr"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(d.bytes);
+        bad.close();
+        dialogs.asked.clear();
+        openThroughChooser(QStringLiteral("bad"));
+        ASSERT_EQ(dialogs.asked.size(), 1u);
+        EXPECT_EQ(dialogs.asked[0].kind, "critical");
+        EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("bad.skr")));
+        EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("cannot be opened")));
+        EXPECT_EQ(window->session().gameId(), id);
+        EXPECT_EQ(window->session().moveCount(), 1);
+        EXPECT_EQ(window->board()->pointCount(), 323);
+        EXPECT_TRUE(window->clock(0)->isActive());
+        EXPECT_TRUE(action(QStringLiteral("mnOp(0)"))->isChecked());
+    }
+    dialogs.asked.clear();
 
     // A game gone since the chooser listed it.
     window->openNamed(QStringLiteral("gone"));
-    ASSERT_EQ(dialogs.asked.size(), 2u);
-    EXPECT_TRUE(dialogs.asked[1].text.contains(QStringLiteral("gone.skr")));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("gone.skr")));
     EXPECT_EQ(window->session().gameId(), id);
     EXPECT_EQ(window->session().moveCount(), 1);
 }

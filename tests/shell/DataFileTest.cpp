@@ -95,4 +95,27 @@ TEST(ReadDataFile, ReadsRegularFilesOnly)
     EXPECT_EQ(ReadDataFile(folder.path("link"), Bound).bytes, "x");
 }
 
+// A write that fails says why, so that the message can tell the player; nothing is left behind.
+TEST(WriteFileAtomically, AFailureGivesTheSystemsReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.skr"));
+    const struct {
+        QString name;
+        QString why;
+    } cases[] = {
+        {QString(300, QLatin1Char('n')) + ".skr", QStringLiteral("too long")},
+        {QStringLiteral("taken.skr"), QString()},
+    };
+    for (const auto& c : cases) {
+        QString why;
+        EXPECT_FALSE(shell::ui::WriteFileAtomically(folder + c.name, "x", &why)) << c.name.toStdString();
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_TRUE(why.contains(c.why, Qt::CaseInsensitive)) << why.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 } // namespace
