@@ -27,6 +27,11 @@ DataFile ReadDataFile(const QString& path);
 // full disk leaves the old file or the new one, never half of one.
 bool WriteFileAtomically(const QString& path, const std::string& bytes);
 
+// Writes in place with no wait for the disk, for files rewritten at every New that hold nothing
+// the player saved (board dumps): the safe write's sync could hold up the board by a disk's whim.
+// Only a regular file, or none, is written.
+bool WriteFileWithoutSync(const QString& path, const std::string& bytes);
+
 // Single-byte model text to and from Qt strings. ToLatin1 turns what Latin-1 cannot hold into
 // "?"; text the player typed goes through TypedLatin1 instead, which refuses it.
 QString FromLatin1(const std::string& text);
