@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace cardswap::ui {
 
@@ -37,13 +40,18 @@ void CardFaceCache::drawTable(Faces& faces, QSize pixels) const
         if (faces.pictures[static_cast<std::size_t>(picture)].isNull())
             wanted.push_back(picture);
     }
-    // Images may be drawn on any thread; pixmaps are made from them here, on the GUI thread.
+    // Images may be drawn on any thread; pixmaps are made from them here, on the GUI thread. Their
+    // pixels are allocated here too, so that the faces of every size come from and go back to the
+    // GUI thread's memory: made on the helpers, they would stay behind in a pool of each helper's.
     PrepareCardFaces();
-    std::vector<QImage> images(wanted.size());
+    std::vector<QImage> images;
+    images.reserve(wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        images.push_back(CardFaceCanvas(pixels));
     std::atomic<std::size_t> next{0};
     const auto draw = [&] {
         for (std::size_t i; (i = next++) < wanted.size();)
-            images[i] = CardFaceImage(wanted[i], pixels);
+            PaintCardFace(images[i], wanted[i]);
     };
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
     std::vector<std::thread> threads;
@@ -67,8 +75,14 @@ void CardFaceCache::hold(const void* holder, Key key)
         return;
     }
     const auto old = sizes_.find(held->second);
-    if (old != sizes_.end() && --old->second.holders == 0)
+    if (old != sizes_.end() && --old->second.holders == 0) {
         sizes_.erase(old);
+        // The C library keeps freed memory for its next requests, and the faces of the next size
+        // seldom fit where those of the last lay: without this each deal would leave more behind.
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
     held->second = key;
 }
 
