@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace cardswap::ui {
 
@@ -28,9 +25,15 @@ QPixmap CardFaceCache::face(const void* holder, int picture, QSize pixels)
     return face;
 }
 
-void CardFaceCache::drawTable(Faces& faces, QSize pixels) const
+void CardFaceCache::drawTable(Faces& faces, QSize pixels)
 {
     faces.tableDrawn = true;
+    // The table moves to this size: the faces of the others go first, so that the new ones take
+    // the memory they leave instead of more. A holder still at another size draws what it shows
+    // again when it paints.
+    for (auto& [key, other] : sizes_)
+        if (&other != &faces)
+            other.pictures.fill(QPixmap());
     std::vector<int> wanted;
     std::array<bool, MaxCards + 1> taken{};
     for (const int picture : tablePictures_) {
@@ -75,14 +78,8 @@ void CardFaceCache::hold(const void* holder, Key key)
         return;
     }
     const auto old = sizes_.find(held->second);
-    if (old != sizes_.end() && --old->second.holders == 0) {
+    if (old != sizes_.end() && --old->second.holders == 0)
         sizes_.erase(old);
-        // The C library keeps freed memory for its next requests, and the faces of the next size
-        // seldom fit where those of the last lay: without this each deal would leave more behind.
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
-    }
     held->second = key;
 }
 
