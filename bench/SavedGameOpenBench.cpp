@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
@@ -84,6 +85,9 @@ struct Window {
     // Open with the game chosen in the chooser; its OK is still to press.
     QPushButton* chooseGame()
     {
+        // The chooser of the round before goes by deleteLater, which needs the event loop that a
+        // benchmark does not run: without this every round would keep one more.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window->menus().mnuOpen->trigger();
         QWidget* chooser = chipchain::ui::SavedGames::of(window.get()).chooser()->window();
         chooser->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(0);

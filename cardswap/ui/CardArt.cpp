@@ -383,22 +383,32 @@ void PrepareCardFaces()
     (void)prepared;
 }
 
+QImage CardFaceCanvas(QSize pixelSize)
+{
+    return Canvas(pixelSize);
+}
+
+void PaintCardFace(QImage& canvas, int picture)
+{
+    if (picture < 1 || picture > MaxCards || canvas.isNull())
+        return;
+    PrepareCardFaces();
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::Antialiasing);
+    const Card card{picture <= 52 ? 1 : 2, SuitBlock(picture), CardValue(picture),
+                    static_cast<double>(canvas.width()), static_cast<double>(canvas.height())};
+    if (card.design == 1)
+        DrawClassic(p, card);
+    else
+        DrawFramed(p, card);
+}
+
 QImage CardFaceImage(int picture, QSize pixelSize)
 {
     if (picture < 1 || picture > MaxCards || pixelSize.isEmpty())
         return {};
-    PrepareCardFaces();
     QImage image = Canvas(pixelSize);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        const Card card{picture <= 52 ? 1 : 2, SuitBlock(picture), CardValue(picture),
-                        static_cast<double>(pixelSize.width()), static_cast<double>(pixelSize.height())};
-        if (card.design == 1)
-            DrawClassic(p, card);
-        else
-            DrawFramed(p, card);
-    }
+    PaintCardFace(image, picture);
     return image;
 }
 

@@ -19,6 +19,12 @@ QPixmap CardFace(int picture, QSize pixelSize);
 QImage CardFaceImage(int picture, QSize pixelSize);
 void PrepareCardFaces();
 
+// The face drawn in two steps: a blank canvas of the face's pixel size, then the face painted on
+// it, which may run on another thread. The canvas's pixels come from the memory of the thread
+// that makes it.
+QImage CardFaceCanvas(QSize pixelSize);
+void PaintCardFace(QImage& canvas, int picture);
+
 // The suit symbol of block 1..4 (V, F, D, H) on a transparent ground, for the suit panel.
 QPixmap SuitIcon(int suitBlock, QSize pixelSize);
 

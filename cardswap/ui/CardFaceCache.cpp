@@ -25,9 +25,15 @@ QPixmap CardFaceCache::face(const void* holder, int picture, QSize pixels)
     return face;
 }
 
-void CardFaceCache::drawTable(Faces& faces, QSize pixels) const
+void CardFaceCache::drawTable(Faces& faces, QSize pixels)
 {
     faces.tableDrawn = true;
+    // The table moves to this size: the faces of the others go first, so that the new ones take
+    // the memory they leave instead of more. A holder still at another size draws what it shows
+    // again when it paints.
+    for (auto& [key, other] : sizes_)
+        if (&other != &faces)
+            other.pictures.fill(QPixmap());
     std::vector<int> wanted;
     std::array<bool, MaxCards + 1> taken{};
     for (const int picture : tablePictures_) {
@@ -37,13 +43,18 @@ void CardFaceCache::drawTable(Faces& faces, QSize pixels) const
         if (faces.pictures[static_cast<std::size_t>(picture)].isNull())
             wanted.push_back(picture);
     }
-    // Images may be drawn on any thread; pixmaps are made from them here, on the GUI thread.
+    // Images may be drawn on any thread; pixmaps are made from them here, on the GUI thread. Their
+    // pixels are allocated here too, so that the faces of every size come from and go back to the
+    // GUI thread's memory: made on the helpers, they would stay behind in a pool of each helper's.
     PrepareCardFaces();
-    std::vector<QImage> images(wanted.size());
+    std::vector<QImage> images;
+    images.reserve(wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        images.push_back(CardFaceCanvas(pixels));
     std::atomic<std::size_t> next{0};
     const auto draw = [&] {
         for (std::size_t i; (i = next++) < wanted.size();)
-            images[i] = CardFaceImage(wanted[i], pixels);
+            PaintCardFace(images[i], wanted[i]);
     };
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
     std::vector<std::thread> threads;

@@ -36,7 +36,7 @@ private:
         std::array<QPixmap, 105> pictures; // [1..104]
     };
     void hold(const void* holder, Key key);
-    void drawTable(Faces& faces, QSize pixels) const;
+    void drawTable(Faces& faces, QSize pixels);
 
     std::vector<int> tablePictures_;
     std::map<Key, Faces> sizes_;

@@ -6,7 +6,7 @@
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/LocalTime.h"
-#include "shell/ui/MciSound.h"
+#include "shell/ui/sound/MciSound.h"
 #include "shell/ui/Twips.h"
 
 #include <QCloseEvent>

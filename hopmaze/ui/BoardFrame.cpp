@@ -8,7 +8,7 @@
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/Twips.h"
 
-#include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
 #include <QGraphicsView>
 #include <array>
 
@@ -69,6 +69,13 @@ BoardFrame::BoardFrame(QWidget* parent)
     view_->setBackgroundBrush(shell::ui::ColorValue(BoardBack));
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setFocusPolicy(Qt::NoFocus);
+    lines_ = new QGraphicsPathItem;
+    lines_->setAcceptedMouseButtons(Qt::NoButton);
+    lines_->setZValue(LineZ);
+    lines_->setPen(QPen(shell::ui::ColorValue(CaptionText), LineWidth));
+    // Stroked once per board size and scale, and shown from that picture at every paint after.
+    lines_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    scene_->addItem(lines_);
     connect(scene_, &BoardScene::labelClicked, this, &BoardFrame::labelClicked);
     connect(scene_, &BoardScene::frameMouseUp, this, &BoardFrame::frameMouseUp);
 
@@ -109,7 +116,7 @@ void BoardFrame::rebuild(const HopMaze& game)
     const int n = board.PieceCount();
     while (static_cast<int>(shapes_.size()) <= n) {
         const int k = static_cast<int>(shapes_.size());
-        auto* shape = new ShapeItem;
+        auto* shape = new ShapeItem(pictures_);
         shape->setZValue(ShapeZ);
         auto* label = new NumberItem(k);
         label->setZValue(LabelZ);
@@ -141,24 +148,14 @@ void BoardFrame::rebuild(const HopMaze& game)
     pieceCount_ = n;
 
     const std::vector<LineEnds> ends = DrawLines(board.rows, board.columns);
-    const QPen pen(shell::ui::ColorValue(CaptionText), LineWidth);
-    while (lines_.size() <= ends.size()) {
-        auto* line = new QGraphicsLineItem;
-        line->setAcceptedMouseButtons(Qt::NoButton);
-        line->setZValue(LineZ);
-        line->setPen(pen);
-        scene_->addItem(line);
-        lines_.push_back(line);
+    QPainterPath path;
+    for (const LineEnds& e : ends) {
+        path.moveTo(e.x1, e.y1);
+        path.lineTo(e.x2, e.y2);
     }
-    for (std::size_t i = 1; i < lines_.size(); ++i) {
-        if (i > ends.size()) {
-            lines_[i]->hide();
-            continue;
-        }
-        const LineEnds& e = ends[i - 1];
-        lines_[i]->setLine(e.x1, e.y1, e.x2, e.y2);
-        lines_[i]->show();
-    }
+    // A board of the size before keeps the picture of its lines.
+    if (path != lines_->path())
+        lines_->setPath(path);
     lineCount_ = static_cast<int>(ends.size());
     showMarks(game);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "hopmaze/ui/PiecePictures.h"
+
 #include <QFrame>
 #include <vector>
 
-class QGraphicsLineItem;
+class QGraphicsPathItem;
 class QGraphicsView;
 
 namespace shell::ui {
@@ -42,8 +44,9 @@ public:
     // Shape3(k) and Label3(k) of the current board, k = 1..N; nullptr beyond it.
     ShapeItem* shape(int k) const;
     NumberItem* label(int k) const;
+    // The grid lines, drawn as one path beneath the pieces.
     int lineCount() const { return lineCount_; }
-    QGraphicsLineItem* line(int i) const { return lines_.at(static_cast<std::size_t>(i)); }
+    QGraphicsPathItem* lines() const { return lines_; }
 
 signals:
     void labelClicked(int piece);
@@ -56,10 +59,11 @@ private:
     BoardScene* scene_;
     QGraphicsView* view_;
     shell::ui::GameOverPanel* gameOver_;
+    PiecePictures pictures_; // shared by the shape items
     // Loaded once and reused by every build; the items past the board's are hidden.
     std::vector<ShapeItem*> shapes_{nullptr};
     std::vector<NumberItem*> labels_{nullptr};
-    std::vector<QGraphicsLineItem*> lines_{nullptr};
+    QGraphicsPathItem* lines_;
     int pieceCount_ = 0;
     int lineCount_ = 0;
 };

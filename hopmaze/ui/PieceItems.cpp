@@ -1,21 +1,19 @@
 #include "hopmaze/ui/PieceItems.h"
 
 #include "hopmaze/model/Board.h"
-#include "hopmaze/model/HopMaze.h"
+#include "hopmaze/ui/PiecePictures.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace hopmaze::ui {
 
 namespace {
-// The circle's border is 2 pixels wide, drawn inside the piece.
-constexpr double BorderWidth = 30;
 constexpr double LabelSize = 345;
-// The corner of the rounded square.
-constexpr double CornerRadius = PieceSize / 6;
 } // namespace
 
-ShapeItem::ShapeItem()
+ShapeItem::ShapeItem(PiecePictures& pictures)
+    : pictures_(pictures)
 {
     setAcceptedMouseButtons(Qt::NoButton);
 }
@@ -44,15 +42,21 @@ QRectF ShapeItem::boundingRect() const
 
 void ShapeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(border_, BorderWidth));
-    painter->setBrush(fill_);
-    const double inset = BorderWidth / 2;
-    const QRectF r = boundingRect().adjusted(inset, inset, -inset, -inset);
-    if (shape_ == RoundedSquareShape)
-        painter->drawRoundedRect(r, CornerRadius, CornerRadius);
-    else
-        painter->drawEllipse(r);
+    // The picture goes one for one onto the device's pixels, at the pixel where the piece starts;
+    // it holds the piece's place within that pixel itself.
+    const QTransform device = painter->deviceTransform();
+    const QPointF at = device.map(QPointF(0, 0));
+    const QPointF pixel(std::floor(at.x()), std::floor(at.y()));
+    const QPixmap picture =
+        pictures_.picture(fill_, border_, shape_, QSizeF(device.m11(), device.m22()), at - pixel);
+    if (picture.isNull())
+        return;
+    painter->save();
+    painter->resetTransform();
+    painter->setWorldTransform(QTransform::fromTranslate(pixel.x(), pixel.y()) *
+                               painter->deviceTransform().inverted());
+    painter->drawPixmap(QPointF(0, 0), picture);
+    painter->restore();
 }
 
 NumberItem::NumberItem(int index)

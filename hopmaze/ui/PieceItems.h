@@ -9,10 +9,13 @@
 // scene tells a click on a label from one beside it.
 namespace hopmaze::ui {
 
+class PiecePictures;
+
 class ShapeItem : public QGraphicsItem {
 public:
     enum { Type = UserType + 1 };
-    ShapeItem();
+    // The pictures are the board's, shared by all its pieces.
+    explicit ShapeItem(PiecePictures& pictures);
 
     void setLook(const QColor& fill, const QColor& border);
     // 3 circle, 5 rounded square.
@@ -24,6 +27,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    PiecePictures& pictures_;
     int shape_ = 3;
     QColor fill_, border_;
 };

@@ -125,7 +125,6 @@ void WindralWindow::newGame()
     // "Game Over!" belongs to the game that goes, not over the next one.
     if (frame1_->gameOverPanel()->isVisible())
         frame1_->gameOverPanel()->pressOk();
-    frame1_->hide();
     game_.New(random(), now());
     showBuild();
 }
@@ -135,7 +134,6 @@ void WindralWindow::repeatGame()
     if (!game_.board.built())
         return;
     timer1_->start();
-    frame1_->hide();
     game_.Repeat(random(), now());
     showBuild();
 }
@@ -159,6 +157,9 @@ void WindralWindow::showFrozen()
 
 void WindralWindow::showBuild()
 {
+    // The board is held from drawing while it is built, so that it is drawn once: hidden and
+    // shown again, it would be drawn on showing and once more for its changed pieces.
+    frame1_->setUpdatesEnabled(false);
     const Board& board = game_.board;
     frame2_->setValue(1, QString::number(board.rows));
     frame2_->setValue(3, QString::number(board.columns));
@@ -177,7 +178,7 @@ void WindralWindow::showBuild()
     }
     showHop(HopOutcome::Hopped);
     timer2_->start();
-    frame1_->show();
+    frame1_->setUpdatesEnabled(true);
     showFrozen();
     menus_.mnuRep->setEnabled(game_.RepeatEnabled);
     menus_.mnuSave[0]->setEnabled(true);

@@ -155,7 +155,6 @@ void WindralWindow::openAnswered()
         return;
     }
     timer1_->start();
-    frame1_->hide();
     game_.Adopt(*read.game, random(), now());
     showBuild();
 }

@@ -197,8 +197,8 @@ void SekkorWindow::writeBoardDump() const
 {
     // Nothing reads the dump, so a folder or file that cannot be written only goes without it.
     QDir().mkpath(gamesFolder());
-    shell::ui::WriteFileAtomically(gamesFolder() + QStringLiteral("hsA.eee"),
-                                   FormatBoardDump(session_.game().board()));
+    shell::ui::WriteFileWithoutSync(gamesFolder() + QStringLiteral("hsA.eee"),
+                                    FormatBoardDump(session_.game().board()));
 }
 
 void SekkorWindow::showBoard()

@@ -321,8 +321,8 @@ void NumberLineWindow::dealBoard(const DealOrder& order)
     setStripsEnabled(true);
     game_.DealBoard(order);
     // A diagnostic dump that nothing reads: a failed write is no matter for the game.
-    shell::ui::WriteFileAtomically(folder_ + QStringLiteral("qwe.txt"),
-                                   FormatPartnerCounts(game_.PartnerCount));
+    shell::ui::WriteFileWithoutSync(folder_ + QStringLiteral("qwe.txt"),
+                                    FormatPartnerCounts(game_.PartnerCount));
     for (QAction* save : menus_.mnuSave)
         save->setEnabled(true);
     showGame();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
@@ -117,6 +118,21 @@ bool WriteFileAtomically(const QString& path, const std::string& bytes, QString*
         return reported;
     }
     return file.commit() || failed();
+}
+
+bool WriteFileWithoutSync(const QString& path, const std::string& bytes)
+{
+    // A pipe by the name would block the open until something read it.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written =
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
 }
 
 QString FromLatin1(const std::string& text)

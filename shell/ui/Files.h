@@ -34,6 +34,11 @@ DataFile ReadFileStart(const QString& path, std::size_t maxBytes);
 // the system gave as the reason ("File name too long"), for the message that tells the player.
 bool WriteFileAtomically(const QString& path, const std::string& bytes, QString* why = nullptr);
 
+// Writes in place with no wait for the disk, for files rewritten at every New that hold nothing
+// the player saved (board dumps): the safe write's sync could hold up the board by a disk's whim.
+// Only a regular file, or none, is written.
+bool WriteFileWithoutSync(const QString& path, const std::string& bytes);
+
 // Single-byte model text to and from Qt strings. ToLatin1 turns what Latin-1 cannot hold into
 // "?"; text the player typed goes through TypedLatin1 instead, which refuses it.
 QString FromLatin1(const std::string& text);

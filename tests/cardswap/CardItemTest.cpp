@@ -121,4 +121,22 @@ TEST(CardFaceCache, ANewSizeDrawsTheTablesPicturesTogether)
     EXPECT_EQ(faces.faceCount(), 5u);
 }
 
+// The table's move to a new size lets the faces of the other sizes go before it draws its own, so
+// that they take the memory the old ones leave; a card still at an old size draws its face anew.
+TEST(CardFaceCache, ANewTableSizeLetsTheOtherFacesGoFirst)
+{
+    CardFaceCache faces;
+    faces.setTablePictures({1, 2});
+    int a = 0, b = 0;
+    const QSize small(60, 80), large(70, 90);
+    faces.face(&a, 1, small);
+    faces.face(&b, 2, small);
+    EXPECT_EQ(faces.faceCount(), 2u);
+    faces.face(&a, 1, large);
+    EXPECT_EQ(faces.sizeCount(), 2u);
+    EXPECT_EQ(faces.faceCount(), 2u);
+    EXPECT_EQ(faces.face(&b, 2, small).toImage(), cardswap::ui::CardFace(2, small).toImage());
+    EXPECT_EQ(faces.faceCount(), 3u);
+}
+
 } // namespace

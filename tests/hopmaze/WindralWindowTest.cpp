@@ -5,6 +5,7 @@
 #include "support/ScreenReach.h"
 #include "support/WholeText.h"
 
+#include <QGraphicsPathItem>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,6 +62,10 @@ TEST_F(WindralWindowTest, NewBuildsTheTickedSize)
     EXPECT_EQ(status(1)->text(), QStringLiteral("7"));
     EXPECT_EQ(status(3)->text(), QStringLiteral("16"));
     EXPECT_EQ(frame()->lineCount(), 63);
+    // The lines of the 12 rows before are gone: a line is two points of the one path.
+    const QPainterPath lines = frame()->lines()->path();
+    EXPECT_EQ(lines.elementCount(), 2 * 63);
+    EXPECT_LE(lines.boundingRect().bottom(), CentreY(7) + PieceSize / 2);
     EXPECT_TRUE(frame()->label(112)->isVisible());
     EXPECT_EQ(frame()->label(113), nullptr);
 }
@@ -122,6 +127,33 @@ TEST_F(WindralWindowTest, AClickOnAReachableLabelHops)
     // The scene shows the marks the hop made.
     for (int k = 1; k <= game().board.PieceCount(); ++k)
         EXPECT_EQ(frame()->shape(k)->shapeCode(), game().Shape[static_cast<std::size_t>(k)]) << k;
+}
+
+// The board is built out of sight and drawn once when done, on a board of the same size as the
+// one before or of another.
+TEST_F(WindralWindowTest, NewDrawsTheBoardOnce)
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    action(QStringLiteral("mnuNew"))->trigger();
+    QCoreApplication::processEvents();
+    frame()->view()->viewport()->installEventFilter(&counter);
+    for (const char* size : {"", "mr(0)", "mc(9)"}) {
+        if (*size)
+            action(size)->trigger();
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        action(QStringLiteral("mnuNew"))->trigger();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.paints, 1) << size;
+    }
 }
 
 // A press takes the mouse until its release: one that starts beside the labels is the board's

@@ -1,4 +1,4 @@
-#include "shell/ui/MciSound.h"
+#include "shell/ui/sound/MciSound.h"
 
 #include "shell/ui/Files.h"
 
