@@ -8,9 +8,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    app.setWindowIcon(shell::ui::ProgramIcon(shell::Program::FreeSorvane));
     shell::ui::QuitWithLastWindow(app);
     numberline::ui::NumberLineWindow window(numberline::Variant::FreeSorvane);
     window.start();
+    shell::ui::SetProgramIconAfterFirstFrame(shell::Program::FreeSorvane, window);
     return app.exec();
 }

@@ -8,10 +8,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    app.setWindowIcon(shell::ui::ProgramIcon(shell::Program::Lattrix));
     // Closing the main window leaves the rules viewer and the About box open until they close.
     shell::ui::QuitWithLastWindow(app);
     chipchain::ui::LattrixWindow window;
     window.start();
+    shell::ui::SetProgramIconAfterFirstFrame(shell::Program::Lattrix, window);
     return app.exec();
 }

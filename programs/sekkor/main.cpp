@@ -7,8 +7,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    app.setWindowIcon(shell::ui::ProgramIcon(shell::Program::Sekkor));
     lattice::ui::SekkorWindow window;
     window.start();
+    shell::ui::SetProgramIconAfterFirstFrame(shell::Program::Sekkor, window);
     return app.exec();
 }

@@ -8,9 +8,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    app.setWindowIcon(shell::ui::ProgramIcon(shell::Program::Sorvane));
     shell::ui::QuitWithLastWindow(app);
     numberline::ui::NumberLineWindow window(numberline::Variant::Sorvane);
     window.start();
+    shell::ui::SetProgramIconAfterFirstFrame(shell::Program::Sorvane, window);
     return app.exec();
 }

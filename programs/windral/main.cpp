@@ -8,9 +8,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    app.setWindowIcon(shell::ui::ProgramIcon(shell::Program::Windral));
     shell::ui::QuitWithLastWindow(app);
     hopmaze::ui::WindralWindow window;
     window.start();
+    shell::ui::SetProgramIconAfterFirstFrame(shell::Program::Windral, window);
     return app.exec();
 }
