@@ -6,8 +6,8 @@
 #include "shell/ui/Files.h"
 #include "shell/ui/GameOverPanel.h"
 #include "shell/ui/LocalTime.h"
-#include "shell/ui/sound/MciSound.h"
 #include "shell/ui/Twips.h"
+#include "shell/ui/sound/MciSound.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -96,6 +96,10 @@ PlayForm::PlayForm(Edition edition, const TableServices& services, QWidget* pare
     view_->setTransform(QTransform::fromScale(1 / TwipsPerPixel, 1 / TwipsPerPixel));
     view_->setBackgroundBrush(ColorValue(look_.tableBack));
     view_->setFocusPolicy(Qt::NoFocus);
+    // One rectangle per repaint: clipped to a region of several, as when cards go down one by one,
+    // the faces are blended through Qt's span filler, which starts a pool of threads that each
+    // keep a memory pool of their own for the rest of the run.
+    view_->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
 
     if (look_.hasZoom) {
         zoom_ = new CardItem(QStringLiteral("Image3"), 0, faces_);

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"open /tmp/a type b/SOUND112.WAV type waveaudio alias voice1", "/tmp/a type b/SOUND112.WAV"},
         OpenCase{"OPEN C:\\Games\\SOUND112.WAV TYPE WaveAudio ALIAS voice1", "C:\\Games\\SOUND112.WAV"},
         OpenCase{"  open   /x/S.WAV   type   waveaudio   alias   voice1  ", "/x/S.WAV"},
+        OpenCase{"\topen /x/S.WAV type waveaudio\t alias\tvoice1\r\n", "/x/S.WAV"},
         // not an open we understand
         OpenCase{"open /x/S.WAV alias voice1", ""}, OpenCase{"open /x/S.WAV type sequencer alias voice1", ""},
         OpenCase{"open /x/S.WAV type waveaudio", ""}, OpenCase{"open type waveaudio alias voice1", ""},

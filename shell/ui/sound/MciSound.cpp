@@ -3,7 +3,6 @@
 #include "shell/ui/Files.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -16,10 +15,11 @@ bool Is(const QString& word, const char* keyword)
     return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
 }
 
+// No regular expression: a command comes at every deal, and the first would bring in the pattern
+// library's code and compiler memory for nothing more than blanks.
 QStringList Words(const QString& text)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return text.split(blanks, Qt::SkipEmptyParts);
+    return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 } // namespace
